@@ -1,0 +1,4 @@
+#include "GameEvent.h"
+
+GameEvent::GameEvent(const QString &type, const QString &data, bool bubbling, bool cancelable)
+    : type(type), data(data), bubbling(bubbling), cancelable(cancelable) {}

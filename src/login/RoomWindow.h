@@ -1,0 +1,12 @@
+#pragma once
+
+#include "util/BaseWindow.h"
+
+class RoomWindow : public BaseWindow {
+    Q_OBJECT
+public:
+    explicit RoomWindow(QGraphicsItem *parent = nullptr);
+
+protected:
+    void build() override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "util/BaseWindow.h"
+
+class PaymentWindow : public BaseWindow {
+    Q_OBJECT
+public:
+    explicit PaymentWindow(QGraphicsItem *parent = nullptr);
+
+protected:
+    void build() override;
+};

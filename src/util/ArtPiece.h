@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QGraphicsObject>
+#include <QStringList>
+
+class QGraphicsTextItem;
+
+// One piece of embedded art: a still picture, or a clip whose frames are
+// numbered from 1 and may carry labels. A clip loops unless stopped on a frame.
+// The picture is rendered once into a cached pixmap at its drawn size.
+class ArtPiece : public QGraphicsObject {
+    Q_OBJECT
+public:
+    ArtPiece(const QString &name, QGraphicsItem *parent = nullptr);
+    ~ArtPiece() override;
+
+    QString name() const { return _name; }
+    bool isClip() const;
+    int totalFrames() const;
+    int currentFrame() const { return _frame; }
+    QString currentLabel() const;
+
+    void gotoAndStop(int frame);
+    void gotoAndStop(const QString &label);
+    void play();
+    void stop();
+    bool isPlaying() const { return _playing; }
+
+    // The natural size of the art in design units, and the size it is drawn at.
+    QSizeF naturalSize() const;
+    QSizeF size() const { return _size; }
+    void setSize(const QSizeF &size);
+    void setSize(qreal w, qreal h) { setSize(QSizeF(w, h)); }
+    qreal width() const { return _size.width(); }
+    qreal height() const { return _size.height(); }
+    void setWidth(qreal w) { setSize(w, _size.height()); }
+    void setHeight(qreal h) { setSize(_size.width(), h); }
+
+    // Named text fields inside the art (CardClass: labelSuit, labelNumber).
+    QGraphicsTextItem *textField(const QString &fieldName) const;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+private:
+    void advanceFrame();
+    QString _name;
+    int _frame = 1;
+    bool _playing = false;
+    int _tickerId = 0;
+    QSizeF _size;
+    QPointF _origin; // top-left of the art relative to the item's origin
+    QList<QGraphicsTextItem *> _fields;
+};

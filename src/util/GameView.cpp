@@ -1,0 +1,68 @@
+#include "util/GameView.h"
+
+#include "quarlixPoker.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+
+GameView::GameView(quarlixPoker *root, QWidget *parent) : QGraphicsView(parent), _root(root) {
+    setScene(new QGraphicsScene(this));
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    scene()->addItem(root);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackgroundBrush(Qt::black);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setFocusPolicy(Qt::StrongFocus);
+    // On a phone the system suspends the application; on the desktop only a
+    // minimised or hidden window counts (losing focus does not).
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
+            setBackground(true);
+        else if (state == Qt::ApplicationActive && !isMinimized() && isVisible())
+            setBackground(false);
+    });
+}
+
+void GameView::resizeEvent(QResizeEvent *event) {
+    QGraphicsView::resizeEvent(event);
+    const QSize size = viewport()->size();
+    scene()->setSceneRect(0, 0, size.width(), size.height());
+    _root->onStageResize(size.width(), size.height());
+}
+
+void GameView::keyPressEvent(QKeyEvent *event) {
+    if (_root->onNativeKeyDown(event->key())) {
+        event->accept();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
+}
+
+void GameView::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::WindowStateChange) setBackground(isMinimized());
+    QGraphicsView::changeEvent(event);
+}
+
+void GameView::hideEvent(QHideEvent *event) {
+    if (_root->isInitialized()) setBackground(true);
+    QGraphicsView::hideEvent(event);
+}
+
+void GameView::showEvent(QShowEvent *event) {
+    setBackground(isMinimized());
+    QGraphicsView::showEvent(event);
+}
+
+void GameView::setBackground(bool background) {
+    if (background == _background) return;
+    _background = background;
+    if (background)
+        _root->onApplicationDeactive();
+    else
+        _root->onApplicationActive();
+}
