@@ -202,6 +202,7 @@ void quarlixPoker::checkCurrentVersion() {
                                        checkCurrentComplete(text);
                                    else
                                        errorHandler();
+                                   emit versionChecked();
                                });
 }
 

@@ -83,6 +83,10 @@ public:
     };
     static Fit fitSurface(int width, int height);
 
+signals:
+    // The version reply or its failure has been handled.
+    void versionChecked();
+
 private:
     void initialize();
     void resizeContainer();

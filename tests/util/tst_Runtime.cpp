@@ -1,0 +1,191 @@
+#include "FakeWebService.h"
+
+#include "util/Fonts.h"
+#include "util/FormEncoder.h"
+#include "util/FrameTicker.h"
+#include "util/KeyValueStore.h"
+#include "util/Tween.h"
+#include "util/WebClient.h"
+#include "util/XmlDoc.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QtTest>
+
+class tst_Runtime : public QObject {
+    Q_OBJECT
+    FakeWebService *_web = nullptr;
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        _web = new FakeWebService(this);
+        QVERIFY(_web->start());
+    }
+
+    void fontsMapToTheEmbeddedFamily() {
+        QVERIFY(Fonts::registerFonts());
+        QCOMPARE(Fonts::family(), QStringLiteral("Tahoma"));
+        const QFont regular = Fonts::font(Fonts::Regular, 16);
+        const QFont bold = Fonts::font(Fonts::Bold, 16);
+        QCOMPARE(QFontInfo(regular).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(regular.pixelSize(), 16);
+        QVERIFY(!regular.bold());
+        QVERIFY(bold.bold());
+    }
+
+    void formEncoding_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plus and ampersand") << "a+b&c=d";
+        QTest::newRow("blanks") << "two  words ";
+        QTest::newRow("base64") << "QUJD+/9=";
+        QTest::newRow("romanian and euro") << QString::fromUtf8("șțăîâ €");
+        QTest::newRow("percent") << "100%25";
+        QTest::newRow("empty") << "";
+    }
+    void formEncoding() {
+        QFETCH(QString, value);
+        const QByteArray body = FormEncoder::encode({{"k&ey", value}, {"x", "1"}});
+        QVERIFY(!body.contains('+'));
+        QCOMPARE(body.count('&'), 1);
+
+        _web->clearRequests();
+        bool done = false;
+        QString reply;
+        _web->setReply("/echo", QString::fromUtf8("réponse ok"));
+        WebClient::instance().post(_web->url() + "/echo", {{"k&ey", value}, {"x", "1"}}, this,
+                                   [&](bool ok, const QString &text) {
+                                       done = ok;
+                                       reply = text;
+                                   });
+        QTRY_VERIFY(done);
+        QCOMPARE(reply, QString::fromUtf8("réponse ok"));
+        const auto req = _web->requestsTo("/echo");
+        QCOMPARE(req.size(), 1);
+        QCOMPARE(req.first().method, QStringLiteral("POST"));
+        QCOMPARE(req.first().fields, (QList<QPair<QString, QString>>{{"k&ey", value}, {"x", "1"}}));
+
+        _web->clearRequests();
+        done = false;
+        WebClient::instance().get(_web->url() + "/echo", {{"q", value}}, this,
+                                  [&](bool ok, const QString &) { done = ok; });
+        QTRY_VERIFY(done);
+        QCOMPARE(_web->requestsTo("/echo").first().method, QStringLiteral("GET"));
+        QCOMPARE(_web->requestsTo("/echo").first().field("q"), value);
+    }
+
+    void failuresAreInputOutputErrors_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("200") << 200 << true;
+        QTest::newRow("302 without target") << 204 << true;
+        QTest::newRow("400") << 400 << false;
+        QTest::newRow("404") << 404 << false;
+        QTest::newRow("500") << 500 << false;
+    }
+    void failuresAreInputOutputErrors() {
+        QFETCH(int, status);
+        QFETCH(bool, ok);
+        _web->setStatus("/status", status);
+        _web->setReply("/status", "body");
+        int calls = 0;
+        bool result = !ok;
+        QString text = "unset";
+        WebClient::instance().post(_web->url() + "/status", {}, this, [&](bool success, const QString &t) {
+            ++calls;
+            result = success;
+            text = t;
+        });
+        QTRY_COMPARE(calls, 1);
+        QCOMPARE(result, ok);
+        if (!ok) QCOMPARE(text, QString());
+    }
+
+    void refusedConnectionIsAnError() {
+        bool called = false, result = true;
+        WebClient::instance().post("http://127.0.0.1:1/x", {}, this, [&](bool ok, const QString &) {
+            called = true;
+            result = ok;
+        });
+        QTRY_VERIFY(called);
+        QVERIFY(!result);
+    }
+
+    void droppedReceiverHearsNothing() {
+        auto *receiver = new QObject;
+        int calls = 0;
+        _web->clearRequests();
+        WebClient::instance().post(_web->url() + "/late", {}, receiver, [&](bool, const QString &) { ++calls; });
+        delete receiver;
+        int witness = 0;
+        WebClient::instance().post(_web->url() + "/late", {}, this, [&](bool, const QString &) { ++witness; });
+        QTRY_COMPARE(_web->requestsTo("/late").size(), 2);
+        QTRY_COMPARE(witness, 1);
+        QCOMPARE(calls, 0);
+    }
+
+    void xmlByChildName() {
+        XmlDoc doc("<anything><a>tok1</a><c>tok2</c><list><i>1</i><i>2</i></list></anything>");
+        QVERIFY(doc.isValid());
+        QCOMPARE(doc.text("a"), QStringLiteral("tok1"));
+        QCOMPARE(doc.text("missing"), QString());
+        QCOMPARE(XmlDoc::children(doc.root().firstChildElement("list"), "i").size(), 2);
+        XmlDoc broken("not xml");
+        QVERIFY(!broken.isValid());
+        QCOMPARE(broken.text("a"), QString());
+    }
+
+    void storeIsPrivateAndDurable() {
+        KeyValueStore &store = KeyValueStore::instance();
+        QFile::remove(store.filePath());
+        store.reload();
+        QVERIFY(store.value("cid").isEmpty());
+        store.setValue("cid", "secret-cid");
+        store.setValue("language", "ro");
+        QVERIFY(store.flush());
+        const QFileDevice::Permissions perms = QFile::permissions(store.filePath());
+        QVERIFY(perms.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(perms & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                          QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+        store.setValue("cid", "unflushed");
+        store.reload();
+        QCOMPARE(store.value("cid"), QStringLiteral("secret-cid"));
+        QCOMPARE(store.value("language"), QStringLiteral("ro"));
+    }
+
+    void tickerRunsOnlyWhileSomethingListens() {
+        FrameTicker &ticker = FrameTicker::instance();
+        QVERIFY(!ticker.isRunning());
+        int ticks = 0;
+        auto *owner = new QObject;
+        const int id = ticker.subscribe(owner, [&] { ++ticks; });
+        QVERIFY(ticker.isRunning());
+        ticker.tick();
+        QCOMPARE(ticks, 1);
+        ticker.unsubscribe(id);
+        QVERIFY(!ticker.isRunning());
+        ticker.subscribe(owner, [&] { ++ticks; });
+        delete owner; // the owner's end removes its callback
+        QVERIFY(!ticker.isRunning());
+        ticker.tick();
+        QCOMPARE(ticks, 1);
+    }
+
+    void tweenEndsAndCallsBack() {
+        QObject target;
+        target.setObjectName("a");
+        bool done = false;
+        auto *item = new QTimer(&target); // any object with a numeric property
+        item->setInterval(0);
+        QAbstractAnimation *anim = Tween::to(item, "interval", 100, 200, QEasingCurve::Linear, 50, [&] { done = true; });
+        anim->setCurrentTime(150);
+        QCOMPARE(item->interval(), 50);
+        anim->setCurrentTime(250);
+        QCOMPARE(item->interval(), 100);
+        QVERIFY(done);
+    }
+};
+
+QTEST_MAIN(tst_Runtime)
+#include "tst_Runtime.moc"
