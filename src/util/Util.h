@@ -1,6 +1,16 @@
 #pragma once
 
+#include "util/TextFormat.h"
+
+#include "util/CardRecord.h"
+
+#include <QList>
 #include <QString>
+
+class HitArea;
+class QGraphicsItem;
+class TextBox;
+class TextInput;
 
 // Shared helpers and constants.
 class Util {
@@ -15,4 +25,20 @@ public:
     // Build settings.
     static QString GOOGLE_PLAY_LICENSE_KEY();
     static QString ENCRIPTION_KEY();
+
+    // Widget factories. The result belongs to `parent` when one is given,
+    // otherwise to the caller until it is parented or added to a scene.
+    static TextBox *createTextBox(qreal x, qreal y, qreal width, qreal height, bool embedFonts,
+                                  const TextFormat &format, bool selectable, QGraphicsItem *parent = nullptr);
+    static TextInput *createTextInput(qreal x, qreal y, qreal width, qreal height, bool embedFonts,
+                                      const TextFormat &format, QGraphicsItem *parent = nullptr);
+    // An unseen touch area; hand it the control with HitArea::setControl (or
+    // the control's setHitArea) and put it in the control's parent.
+    static HitArea *createHitArea(qreal x, qreal y, int width, int height, QGraphicsItem *parent = nullptr);
+    // Hand evaluator. The cards of the best poker hand among five distinct
+    // cards: five cards, or the four of four of a kind. Anything else (invalid
+    // records, repeats, another count) gives its valid cards, highest first.
+    static QList<CardRecord> evaluateHand(QList<CardRecord> cards);
+    // Value sign and suit sign of each card, separated by single blanks.
+    static QString convertArrayToString(const QList<CardRecord> &cards);
 };
