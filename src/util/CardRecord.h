@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTypeInfo>
 #include <QStringList>
 #include <optional>
 
@@ -27,3 +28,4 @@ struct CardRecord {
     // nothing when a word is missing, not an integer or out of range.
     static std::optional<CardRecord> fromWire(const QStringList &words, qsizetype index);
 };
+Q_DECLARE_TYPEINFO(CardRecord, Q_PRIMITIVE_TYPE);

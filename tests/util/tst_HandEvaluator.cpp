@@ -45,17 +45,20 @@ Category classify(const std::array<CardRecord, 5> &hand) {
     return HighCard;
 }
 
-bool descending(const QList<CardRecord> &r, qsizetype from) {
-    for (qsizetype i = from + 1; i < r.size(); ++i)
+bool descending(const QList<CardRecord> &list, qsizetype from) {
+    const CardRecord *r = list.constData();
+    for (qsizetype i = from + 1; i < list.size(); ++i)
         if (r[i].val >= r[i - 1].val) return false;
     return true;
 }
-bool sameValue(const QList<CardRecord> &r, qsizetype from, qsizetype to) {
+bool sameValue(const QList<CardRecord> &list, qsizetype from, qsizetype to) {
+    const CardRecord *r = list.constData();
     for (qsizetype i = from + 1; i < to; ++i)
         if (r[i].val != r[from].val) return false;
     return true;
 }
-bool ascendingRun(const QList<CardRecord> &r) {
+bool ascendingRun(const QList<CardRecord> &list) {
+    const CardRecord *r = list.constData();
     const bool wheel = r[0].val == 12 && r[1].val == 0;
     for (qsizetype i = wheel ? 2 : 1; i < 5; ++i)
         if (r[i].val != r[i - 1].val + 1) return false;
@@ -63,19 +66,20 @@ bool ascendingRun(const QList<CardRecord> &r) {
 }
 
 // The order rules of each category; the result's cards are already known to be its own.
-bool ordered(Category cat, const QList<CardRecord> &r) {
+bool ordered(Category cat, const QList<CardRecord> &list) {
+    const CardRecord *r = list.constData();
     switch (cat) {
     case StraightFlush:
-    case Straight: return ascendingRun(r);
+    case Straight: return ascendingRun(list);
     case Flush:
-    case HighCard: return descending(r, 0);
-    case FourOfAKind: return sameValue(r, 0, 4) && r[0].clr == 0 && r[1].clr == 1 && r[2].clr == 2 && r[3].clr == 3;
-    case FullHouse: return sameValue(r, 0, 3) && sameValue(r, 3, 5);
-    case TwoPairs: return sameValue(r, 0, 2) && sameValue(r, 2, 4) && r[0].val > r[2].val && r[4].val != r[0].val &&
+    case HighCard: return descending(list, 0);
+    case FourOfAKind: return sameValue(list, 0, 4) && r[0].clr == 0 && r[1].clr == 1 && r[2].clr == 2 && r[3].clr == 3;
+    case FullHouse: return sameValue(list, 0, 3) && sameValue(list, 3, 5);
+    case TwoPairs: return sameValue(list, 0, 2) && sameValue(list, 2, 4) && r[0].val > r[2].val && r[4].val != r[0].val &&
                           r[4].val != r[2].val;
-    case OnePair: return sameValue(r, 0, 2) && descending(r, 2) && r[2].val != r[0].val && r[3].val != r[0].val &&
+    case OnePair: return sameValue(list, 0, 2) && descending(list, 2) && r[2].val != r[0].val && r[3].val != r[0].val &&
                          r[4].val != r[0].val;
-    case Three: return sameValue(r, 0, 3) && descending(r, 3) && r[3].val != r[0].val && r[4].val != r[0].val;
+    case Three: return sameValue(list, 0, 3) && descending(list, 3) && r[3].val != r[0].val && r[4].val != r[0].val;
     }
     return false;
 }
@@ -95,30 +99,27 @@ private slots:
 void tst_HandEvaluator::allHands() {
     std::array<qint64, 9> counts{};
     std::array<CardRecord, 5> hand;
-    QList<CardRecord> input;
-    input.reserve(5);
+    QList<CardRecord> input(5);
     int idx[5];
     for (idx[0] = 0; idx[0] < 52; ++idx[0])
         for (idx[1] = idx[0] + 1; idx[1] < 52; ++idx[1])
             for (idx[2] = idx[1] + 1; idx[2] < 52; ++idx[2])
                 for (idx[3] = idx[2] + 1; idx[3] < 52; ++idx[3])
                     for (idx[4] = idx[3] + 1; idx[4] < 52; ++idx[4]) {
-                        input.clear();
-                        for (int k = 0; k < 5; ++k) {
-                            hand[k] = CardRecord{idx[k] % 4, idx[k] / 4};
-                            input.append(hand[k]);
-                        }
+                        CardRecord *in = input.data();
+                        for (int k = 0; k < 5; ++k) in[k] = hand[k] = CardRecord{idx[k] % 4, idx[k] / 4};
                         const Category cat = classify(hand);
                         ++counts[cat];
                         const QList<CardRecord> result = Util::evaluateHand(input);
-                        const qsizetype want = cat == FourOfAKind ? 4 : 5;
-                        bool fromInput = result.size() == want;
+                        // Each card of the result is its own card of the hand.
+                        bool fromInput = result.size() == (cat == FourOfAKind ? 4 : 5);
                         unsigned seen = 0;
-                        for (const CardRecord &c : result) {
+                        const CardRecord *r = result.constData();
+                        for (qsizetype i = 0; fromInput && i < result.size(); ++i) {
                             int k = 0;
-                            while (k < 5 && !(hand[k] == c)) ++k;
-                            fromInput = fromInput && k < 5 && !(seen & (1u << k));
-                            seen |= 1u << (k & 7);
+                            while (k < 5 && !(hand[k] == r[i])) ++k;
+                            fromInput = k < 5 && !(seen & (1u << k));
+                            seen |= 1u << k;
                         }
                         if (!fromInput || !ordered(cat, result))
                             QFAIL(qPrintable(QStringLiteral("category %1: %2 -> %3")
