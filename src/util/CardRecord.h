@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QTypeInfo>
 #include <QStringList>
+#include <QTypeInfo>
 #include <optional>
 
 // One playing card: suit 0 spades, 1 clubs, 2 hearts, 3 diamonds; value 0 for
