@@ -1,4 +1,4 @@
-#include "game/ErrorCloseButton.h"
+#include "util/CustomButton.h"
 #include "game/ErrorWindow.h"
 #include "util/Lang.h"
 
