@@ -546,13 +546,14 @@ def overlay_frames(icon, n=8):
 
 
 def make_connect():
-    def plug(i):
-        # Two halves of a plug that close in as the frames go on.
-        gap = [14, 11, 8, 5, 3, 5, 8, 11][i]
-        return (rect(340 - gap, 196, 30, 24, 5, "#ffffff") + rect(316 - gap, 205, 24, 6, 2, "#ffffff")
-                + rect(370 - gap, 199, 10, 4, 1, "#ffffff") + rect(370 - gap, 213, 10, 4, 1, "#ffffff")
-                + rect(430 + gap - 30, 196, 30, 24, 5, "#f2c14e") + rect(460 + gap - 30 + 30, 205, 24, 6, 2, "#f2c14e"))
-    put("Connect_Class", svg(800, 480, overlay_frames(plug)))
+    def link(i):
+        # A phone on the left, the server on the right, a signal travelling between them.
+        out = (rect(334, 190, 22, 36, 4, "#ffffff") + rect(337, 194, 16, 25, 1, "#13291b")
+               + "".join(rect(444, 190 + k * 12, 28, 10, 2.5, "#ffffff") + circle(467, 195 + k * 12, 1.6, "#2e9d46")
+                         for k in range(3))
+               + line(364, 208, 436, 208, "#4a5a4f", 3, extra='stroke-dasharray="4,5"'))
+        return out + circle(368 + i * 9.4, 208, 5, "#f2c14e")
+    put("Connect_Class", svg(800, 480, overlay_frames(link)))
 
     def lock(i):
         lift = [0, 1, 2, 3, 4, 3, 2, 1][i]

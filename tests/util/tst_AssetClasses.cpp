@@ -483,6 +483,8 @@ void tst_AssetClasses::scenes() {
     const QString dir = QStringLiteral(POKER_TEST_OUTPUT_DIR);
     QDir().mkpath(dir);
     QVERIFY(image.save(dir + QStringLiteral("/art-scenes.png")));
+    for (int band = 0; band < 4; ++band)
+        image.copy(0, band * 480, 800, 480).save(dir + QStringLiteral("/art-scenes-%1.png").arg(band + 1));
 }
 
 QTEST_MAIN(tst_AssetClasses)
