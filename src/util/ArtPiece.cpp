@@ -32,13 +32,16 @@ ArtPiece::ArtPiece(const QString &name, QGraphicsItem *parent)
         auto field = [this](const QString &fieldName, qreal pixelSize, qreal top) {
             auto *t = new QGraphicsTextItem(this);
             t->setObjectName(fieldName);
-            t->setFont(Fonts::font(Fonts::Bold, pixelSize));
+            QFont font = Fonts::font(Fonts::Bold, pixelSize);
+            // Tight enough that "10" fits the strip.
+            font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+            t->setFont(font);
             t->setDefaultTextColor(Qt::black);
             t->setAcceptedMouseButtons(Qt::NoButton);
             t->setPos(-15 - t->boundingRect().width() / 2, top);
             _fields.append(t);
         };
-        field(QStringLiteral("labelNumber"), 18, -37);
+        field(QStringLiteral("labelNumber"), 16, -38);
         field(QStringLiteral("labelSuit"), 24, -15);
     }
     if (isClip()) {
@@ -85,13 +88,28 @@ void ArtPiece::play() {
     if (_playing || totalFrames() < 2) return;
     _playing = true;
     _ticks = 0;
-    _tickerId = FrameTicker::instance().subscribe(this, [this] { advanceFrame(); });
+    updateTicking();
 }
 
 void ArtPiece::stop() {
-    if (_tickerId) FrameTicker::instance().unsubscribe(_tickerId);
-    _tickerId = 0;
     _playing = false;
+    updateTicking();
+}
+
+// A playing clip listens to the frame tick only while it can be seen.
+void ArtPiece::updateTicking() {
+    const bool want = _playing && isVisible();
+    if (want && !_tickerId) {
+        _tickerId = FrameTicker::instance().subscribe(this, [this] { advanceFrame(); });
+    } else if (!want && _tickerId) {
+        FrameTicker::instance().unsubscribe(_tickerId);
+        _tickerId = 0;
+    }
+}
+
+QVariant ArtPiece::itemChange(GraphicsItemChange change, const QVariant &value) {
+    if (change == ItemVisibleHasChanged) updateTicking();
+    return QGraphicsObject::itemChange(change, value);
 }
 
 void ArtPiece::advanceFrame() {
