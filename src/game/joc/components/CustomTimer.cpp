@@ -48,26 +48,9 @@ void CustomTimer::setColor(const qreal (&c)[3]) {
     for (int i = 0; i < 3; ++i) _color[i] = c[i];
 }
 
-int CustomTimer::leadingInt(const QString &text) {
-    int i = 0;
-    const int n = text.size();
-    while (i < n && text.at(i).isSpace()) ++i;
-    bool negative = false;
-    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
-        negative = text.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    qint64 value = 0;
-    while (i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) {
-        value = qMin<qint64>(value * 10 + (text.at(i).unicode() - '0'), 1'000'000'000);
-        ++i;
-    }
-    return int(negative ? -value : value);
-}
-
 void CustomTimer::tick() {
     if (!_timer.isActive()) return; // a tick after stopTimer is not delivered
-    const int turn = leadingInt(GameProperties::_timeout);
+    const int turn = GameProperties::leadingInt(GameProperties::_timeout);
     const qreal elapsed = qreal(_clock() - _startTime) / 1000.0;
     if (turn <= 0 || turn - elapsed <= 0) {
         // A turn time of nothing runs out at once; no division by it.

@@ -31,9 +31,6 @@ public:
     void tick();
     void setClock(std::function<qint64()> clock) { _clock = std::move(clock); }
 
-    // The leading integer of a text ("15.9" -> 15, "abc" -> 0).
-    static int leadingInt(const QString &text);
-
     QRectF boundingRect() const override { return QRectF(0, 0, BarWidth, BarHeight); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
