@@ -36,6 +36,7 @@ QPointF ownRestPos(int i) { return QPointF(3 + 18 * i, OwnRestY); }
 Player::Player(const QString &name, double score, QGraphicsItem *parent)
     : BaseWindow(parent), _name(name), _score(score) {
     _actionTimer.setInterval(ActionMs);
+    _actionTimer.setTimerType(Qt::PreciseTimer);
     connect(&_actionTimer, &QTimer::timeout, this, &Player::onActionTimer);
 }
 
