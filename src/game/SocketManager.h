@@ -46,6 +46,8 @@ public:
 
     bool isConnected() const { return _state == State::Connected; }
     bool keepAliveRunning() const;
+    // Bytes received and held until their zero byte arrives.
+    qsizetype pendingBytes() const { return _buffer.size(); }
 
 signals:
     void gameEvent(const GameEvent &event);
