@@ -180,6 +180,35 @@ private slots:
         QCOMPARE(bar->dragger()->pos(), QPointF(ActionManager::DraggerX, 0));
         delete bar;
     }
+
+    void fullTable() {
+        QGraphicsScene scene(0, 0, 800, 480);
+        scene.setBackgroundBrush(QColor(0x1E, 0x5C, 0x2E));
+        auto *bar = new ActionManager;
+        scene.addItem(bar);
+        bar->setPos(0, 420);
+        const QPointF holders[6] = {{460, 290}, {240, 290}, {85, 160}, {160, 20}, {550, 20}, {585, 160}};
+        GameProperties::_numeUtl = QStringLiteral("seat0");
+        QList<Player *> players;
+        for (int s = 0; s < 6; ++s) {
+            auto *p = new Player(QStringLiteral("seat%1").arg(s), 800 * s + 15);
+            p->setGameState(GameStates::PLAYING);
+            scene.addItem(p);
+            p->setPos(holders[s]);
+            if (s == 0) deal(p);
+            players << p;
+        }
+        players[3]->setActive();
+        players[2]->dropCards();
+        bar->setNewState(GameStates::PLACE_BET);
+        bar->myTurn(40, 5000, 0, GameStates::PLACE_BET, 20);
+        QVERIFY(!RenderToPng::scene(&scene, QRectF(0, 0, 800, 480), QStringLiteral("table/table.png"),
+                                    QColor(0x1E, 0x5C, 0x2E))
+                     .isEmpty());
+        for (int s = 0; s < 6; ++s) QCOMPARE(players[s]->sceneBoundingRect().topLeft(), holders[s]);
+        qDeleteAll(players);
+        delete bar;
+    }
 };
 
 QTEST_MAIN(tst_TableLooks)
