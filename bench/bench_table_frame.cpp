@@ -64,14 +64,16 @@ int main(int argc, char **argv) {
         QPainter painter(&frame);
         scene.render(&painter, QRectF(0, 0, 800, 480), QRectF(0, 0, 800, 480));
     };
-    for (int i = 0; i < 20; ++i) draw(); // warm the caches
+    for (int i = 0; i < 20; ++i)
+        draw(); // warm the caches
 
     const int frames = 400;
     std::vector<double> ms;
     ms.reserve(frames);
     for (int i = 0; i < frames; ++i) {
         now += 16; // the timers move on every frame
-        for (Player *p : players) p->timer()->tick();
+        for (Player *p : players)
+            p->timer()->tick();
         QElapsedTimer clock;
         clock.start();
         draw();
@@ -80,7 +82,8 @@ int main(int argc, char **argv) {
     std::sort(ms.begin(), ms.end());
     std::printf("table frame 800x480, %d frames: median %.3f ms, p90 %.3f ms, min %.3f ms\n", frames,
                 ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.front());
-    for (Player *p : players) p->cleanUp();
+    for (Player *p : players)
+        p->cleanUp();
     bar->cleanUp();
     return 0;
 }

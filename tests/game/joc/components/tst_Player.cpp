@@ -40,7 +40,9 @@ public:
         settings.siteUrl = address(QString());
         BuildSettings::setForTest(settings);
     }
-    QString address(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path); }
+    QString address(const QString &path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+    }
 
     QList<QByteArray> requests;
     QString reply;
@@ -127,7 +129,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(p->actionTimer()->remainingTime() < Player::ActionMs - 400, 2000);
         // A second text restarts the full 3 s from its own arrival.
         p->setAction(QStringLiteral("raise"));
-        QVERIFY2(p->actionTimer()->remainingTime() > Player::ActionMs - 100, qPrintable(QString::number(p->actionTimer()->remainingTime())));
+        QVERIFY2(p->actionTimer()->remainingTime() > Player::ActionMs - 100,
+                 qPrintable(QString::number(p->actionTimer()->remainingTime())));
         QVERIFY(QMetaObject::invokeMethod(p->actionTimer(), "timeout"));
         QVERIFY(!p->isActionShown());
         QVERIFY(!p->actionTimer()->isActive());
@@ -160,7 +163,8 @@ private slots:
         p->finishCardAnimations();
         QCOMPARE(p->cardView(2)->scale(), 1.3);
         QCOMPARE(p->cardView(2)->pos(), QPointF(35, 0));
-        for (int i : taps) tapCard(p, i);
+        for (int i : taps)
+            tapCard(p, i);
         QCOMPARE(p->getChangeValue(), request);
         // No more marking, even before the draw is reported.
         tapCard(p, 4);
@@ -176,10 +180,18 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("cards");
         QTest::addColumn<QString>("request");
-        QTest::newRow("two pairs") << "14 2 10 0" << "0/0 2/12 2/10 0/8 2/12" << "0 ";
-        QTest::newRow("too short") << "14 2" << "0/0 2/12 2/10 3/11 2/12" << "1 3 ";
-        QTest::newRow("bad pair skipped") << "99 9 10 0" << "0/0 1/9 2/10 0/8 2/12" << "1 1 ";
-        QTest::newRow("empty") << "" << "0/0 1/9 2/10 3/11 2/12" << "2 1 3 ";
+        QTest::newRow("two pairs") << "14 2 10 0"
+                                   << "0/0 2/12 2/10 0/8 2/12"
+                                   << "0 ";
+        QTest::newRow("too short") << "14 2"
+                                   << "0/0 2/12 2/10 3/11 2/12"
+                                   << "1 3 ";
+        QTest::newRow("bad pair skipped") << "99 9 10 0"
+                                          << "0/0 1/9 2/10 0/8 2/12"
+                                          << "1 1 ";
+        QTest::newRow("empty") << ""
+                               << "0/0 1/9 2/10 3/11 2/12"
+                               << "2 1 3 ";
     }
     void drawnCardsFillTheFaceDownPlaces() {
         QFETCH(QString, list);
@@ -194,7 +206,8 @@ private slots:
         p->getChangeValue();
         p->setDrawnCards(list);
         QStringList now;
-        for (const auto &r : p->cards()) now << record(r);
+        for (const auto &r : p->cards())
+            now << record(r);
         QCOMPARE(now.join(' '), cards);
         QCOMPARE(p->getChangeValue(), request);
         delete p;
@@ -217,7 +230,8 @@ private slots:
     void showdownFlip() {
         for (bool own : {false, true}) {
             Player *p = seat(QStringLiteral("bob"), own);
-            for (int i = 0; i < 5; ++i) p->setCard(i, 2, 10 + i);
+            for (int i = 0; i < 5; ++i)
+                p->setCard(i, 2, 10 + i);
             QVERIFY(p->cardView(0)->isCover());
             QVariantAnimation *last = p->cardAnimation(4);
             QVERIFY(last);
@@ -258,7 +272,8 @@ private slots:
         Player *p = seat(QStringLiteral("bob"), false);
         deal(p);
         p->dropCards();
-        for (int i = 0; i < 5; ++i) QVERIFY(p->isDimmed(i));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(p->isDimmed(i));
         p->setWinner();
         p->setActive();
         QVERIFY(p->isTurnShown());

@@ -46,9 +46,11 @@ private slots:
     void seatStates() {
         QGraphicsScene scene;
         scene.setBackgroundBrush(QColor(0x1E, 0x5C, 0x2E));
-        const QStringList names{"free", "waiting", "playing", "marked for draw", "folded", "winner", "sitting out"};
+        const QStringList names{"free",   "waiting", "playing",    "marked for draw",
+                                "folded", "winner",  "sitting out"};
         QList<Player *> seats;
-        for (int i = 0; i < names.size(); ++i) caption(scene, names[i], QPointF(20 + 200 * i, 10));
+        for (int i = 0; i < names.size(); ++i)
+            caption(scene, names[i], QPointF(20 + 200 * i, 10));
 
         // Free: an empty place with the sit-down button of a spectator.
         auto *free = scene.addRect(0, 0, 130, 105, QPen(QColor(255, 255, 255, 60)));
@@ -92,7 +94,8 @@ private slots:
         folded->dropCards();
 
         Player *winner = add(QStringLiteral("Winnie"), 1234567, 5, false);
-        for (int i = 0; i < 5; ++i) winner->setCard(i, i % 4, 10 + i);
+        for (int i = 0; i < 5; ++i)
+            winner->setCard(i, i % 4, 10 + i);
         winner->finishCardAnimations();
         winner->setWinner();
         winner->setKickVisibility(true);
@@ -143,8 +146,8 @@ private slots:
         auto *bar = new ActionManager;
         scene.addItem(bar);
         auto shot = [&](const QString &name) {
-            QVERIFY(!RenderToPng::scene(&scene, QRectF(0, 0, 800, 60), QStringLiteral("table/%1.png").arg(name),
-                                        Qt::white, 1.5)
+            QVERIFY(!RenderToPng::scene(&scene, QRectF(0, 0, 800, 60),
+                                        QStringLiteral("table/%1.png").arg(name), Qt::white, 1.5)
                          .isEmpty());
         };
         bar->setNewState(GameStates::OPENING);
@@ -156,7 +159,8 @@ private slots:
         emit bar->openContainer()->fold().yellow->clicked();
         bar->myTurn(0, 10000, 0, GameStates::OPENING, 1);
         shot(QStringLiteral("bar_open_turn_slider_left"));
-        for (int i = 0; i < 300; ++i) bar->dragger()->stepUp();
+        for (int i = 0; i < 300; ++i)
+            bar->dragger()->stepUp();
         QCOMPARE(bar->dragger()->dragValue(), 9999);
         shot(QStringLiteral("bar_open_turn_slider_right"));
 
@@ -205,7 +209,8 @@ private slots:
         QVERIFY(!RenderToPng::scene(&scene, QRectF(0, 0, 800, 480), QStringLiteral("table/table.png"),
                                     QColor(0x1E, 0x5C, 0x2E))
                      .isEmpty());
-        for (int s = 0; s < 6; ++s) QCOMPARE(players[s]->sceneBoundingRect().topLeft(), holders[s]);
+        for (int s = 0; s < 6; ++s)
+            QCOMPARE(players[s]->sceneBoundingRect().topLeft(), holders[s]);
         qDeleteAll(players);
         delete bar;
     }
