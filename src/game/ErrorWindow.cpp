@@ -121,9 +121,12 @@ void ErrorWindow::onCountdownTick() {
     apply();
 }
 
-void ErrorWindow::onCloseClick() { sendGameData(QStringLiteral("closeWindow ") + TabWindow::GAME_WINDOW); }
+void ErrorWindow::onCloseClick() {
+    sendGameData(QStringLiteral("closeWindow ") + TabWindow::GAME_WINDOW);
+}
 
 void ErrorWindow::cleanUp() {
-    if (_closeBtn) QObject::disconnect(_closeBtn, &ErrorCloseButton::clicked, this, &ErrorWindow::onCloseClick);
+    if (_closeBtn)
+        QObject::disconnect(_closeBtn, &ErrorCloseButton::clicked, this, &ErrorWindow::onCloseClick);
     _countdownTimer.stop();
 }
