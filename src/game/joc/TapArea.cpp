@@ -1,0 +1,18 @@
+#include "game/joc/TapArea.h"
+
+#include <QGraphicsSceneMouseEvent>
+
+TapArea::TapArea(const QRectF &rect, QGraphicsItem *parent) : QGraphicsObject(parent), _rect(rect) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void TapArea::setRect(const QRectF &rect) {
+    prepareGeometryChange();
+    _rect = rect;
+}
+
+void TapArea::mousePressEvent(QGraphicsSceneMouseEvent *event) { event->accept(); }
+
+void TapArea::mouseReleaseEvent(QGraphicsSceneMouseEvent *event) {
+    if (_rect.contains(event->pos())) emit tapped();
+}
