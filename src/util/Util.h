@@ -1,5 +1,8 @@
 #pragma once
 
+#include "util/CardRecord.h"
+
+#include <QList>
 #include <QString>
 
 // Shared helpers and constants.
@@ -15,4 +18,11 @@ public:
     // Build settings.
     static QString GOOGLE_PLAY_LICENSE_KEY();
     static QString ENCRIPTION_KEY();
+
+    // Hand evaluator. The cards of the best poker hand among five distinct
+    // cards: five cards, or the four of four of a kind. Anything else (invalid
+    // records, repeats, another count) gives its valid cards, highest first.
+    static QList<CardRecord> evaluateHand(QList<CardRecord> cards);
+    // Value sign and suit sign of each card, separated by single blanks.
+    static QString convertArrayToString(const QList<CardRecord> &cards);
 };
