@@ -1,16 +1,14 @@
 #pragma once
 
-// Table phases, hand states and seat statuses. The groups share values on
-// purpose: NOTHING, OPENING and DRAW mean the same thing as a phase and as
-// what a player has done in it.
+// Constants of the hand logic: table phases, hand states of a player and seat statuses.
 class GameStates {
 public:
-    // table phase / hand state
+    // Table phase (NOTHING, OPENING and DRAW are also hand states).
     static constexpr int NOTHING = 10;
     static constexpr int OPENING = 11;
     static constexpr int DRAW = 12;
     static constexpr int PLACE_BET = 13;
-    // hand state
+    // Hand state.
     static constexpr int PLACED_BET = 1;
     static constexpr int DROPED = 2;
     static constexpr int CARDS_SHOWN = 3;
@@ -20,9 +18,8 @@ public:
     static constexpr int BBLIND = 7;
     static constexpr int SBLIND = 8;
     static constexpr int UNC_WINNER = 9;
-    // hand state (just seated) and seat status (listed, not playing)
+    // Seat status (SITTING is also the hand state of a player who just sat down).
     static constexpr int SITTING = -1;
-    // seat status
     static constexpr int PLAYING = 0;
     static constexpr int WATCHER = -2;
 };
