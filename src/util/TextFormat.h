@@ -20,4 +20,11 @@ struct TextFormat {
         : font(fontName), size(pixelSize), color(colour), bold(isBold) {}
 
     QFont qfont() const { return Fonts::font(font, size, bold); }
+    bool isBold() const { return bold || font == Fonts::Bold; }
+
+    bool operator==(const TextFormat &other) const {
+        return font == other.font && size == other.size && color == other.color && bold == other.bold &&
+               align == other.align;
+    }
+    bool operator!=(const TextFormat &other) const { return !(*this == other); }
 };

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "util/TextFormat.h"
+
 #include <QString>
+
+class HitArea;
+class QGraphicsItem;
+class TextBox;
+class TextInput;
 
 // Shared helpers and constants.
 class Util {
@@ -15,4 +22,14 @@ public:
     // Build settings.
     static QString GOOGLE_PLAY_LICENSE_KEY();
     static QString ENCRIPTION_KEY();
+
+    // Widget factories. The result belongs to `parent` when one is given,
+    // otherwise to the caller until it is parented or added to a scene.
+    static TextBox *createTextBox(qreal x, qreal y, qreal width, qreal height, bool embedFonts,
+                                  const TextFormat &format, bool selectable, QGraphicsItem *parent = nullptr);
+    static TextInput *createTextInput(qreal x, qreal y, qreal width, qreal height, bool embedFonts,
+                                      const TextFormat &format, QGraphicsItem *parent = nullptr);
+    // An unseen touch area; hand it the control with HitArea::setControl (or
+    // the control's setHitArea) and put it in the control's parent.
+    static HitArea *createHitArea(qreal x, qreal y, int width, int height, QGraphicsItem *parent = nullptr);
 };

@@ -1,0 +1,188 @@
+#include "util/TextBox.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextOption>
+#include <memory>
+
+namespace {
+// The gutter between the box's edge and its text.
+constexpr qreal Gutter = 2;
+} // namespace
+
+TextBox::TextBox(qreal width, qreal height, bool embedFonts, const TextFormat &format, bool selectable,
+                 QGraphicsItem *parent)
+    : QGraphicsTextItem(parent), _format(format), _width(qMax<qreal>(0, width)),
+      _height(qMax<qreal>(0, height)), _embedFonts(embedFonts), _selectable(selectable) {
+    document()->setDocumentMargin(Gutter);
+    applyFormat();
+    applyLayout();
+    updateMouse();
+}
+
+void TextBox::setText(const QString &text) {
+    _html.clear();
+    setPlainText(text);
+    applyLayout();
+}
+
+QString TextBox::text() const {
+    return toPlainText();
+}
+
+void TextBox::setHtmlText(const QString &html) {
+    _html = html;
+    setHtml(pixelFontSizes(html));
+    applyLayout();
+}
+
+QString TextBox::pixelFontSizes(const QString &html) {
+    static const QRegularExpression fontTag(QStringLiteral("<font\\b[^>]*>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sizeAttr(QStringLiteral("\\bsize\\s*=\\s*([\"']?)(\\d+)\\1"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    out.reserve(html.size() + 32);
+    qsizetype last = 0;
+    auto it = fontTag.globalMatch(html);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += QStringView(html).mid(last, m.capturedStart() - last);
+        QString tag = m.captured();
+        tag.replace(sizeAttr, QStringLiteral("style=\"font-size:\\2px\""));
+        out += tag;
+        last = m.capturedEnd();
+    }
+    out += QStringView(html).mid(last);
+    return out;
+}
+
+void TextBox::setDefaultTextFormat(const TextFormat &format) {
+    const bool alignChanged = format.align != _format.align;
+    _format = format;
+    applyFormat();
+    if (alignChanged)
+        applyLayout();
+    else if (_autoSize)
+        applyLayout();
+}
+
+void TextBox::setSize(qreal width, qreal height) {
+    _width = qMax<qreal>(0, width);
+    _height = qMax<qreal>(0, height);
+    applyLayout();
+}
+
+qreal TextBox::height() const {
+    return _autoSize ? document()->size().height() : _height;
+}
+
+void TextBox::setWordWrap(bool wrap) {
+    _wordWrap = wrap;
+    applyLayout();
+}
+
+void TextBox::setAutoSize(bool autoSize) {
+    _autoSize = autoSize;
+    applyLayout();
+}
+
+void TextBox::setAlignment(Qt::Alignment align) {
+    _format.align = align;
+    applyLayout();
+}
+
+void TextBox::setSelectable(bool selectable) {
+    _selectable = selectable;
+    updateMouse();
+}
+
+void TextBox::setMouseEnabled(bool enabled) {
+    _mouseEnabled = enabled;
+    updateMouse();
+}
+
+qreal TextBox::contentWidth() const {
+    std::unique_ptr<QTextDocument> natural(document()->clone());
+    natural->setTextWidth(-1);
+    return qMax<qreal>(0, natural->size().width() - 2 * Gutter);
+}
+
+qreal TextBox::contentHeight() const {
+    return qMax<qreal>(0, document()->size().height() - 2 * Gutter);
+}
+
+QRectF TextBox::boundingRect() const {
+    return QRectF(0, 0, _width, height());
+}
+
+QPainterPath TextBox::shape() const {
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+void TextBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) {
+    painter->save();
+    painter->setClipRect(boundingRect(), Qt::IntersectClip);
+    QGraphicsTextItem::paint(painter, option, widget);
+    painter->restore();
+}
+
+void TextBox::mousePressEvent(QGraphicsSceneMouseEvent *event) {
+    if (_selectable) {
+        QGraphicsTextItem::mousePressEvent(event);
+        return;
+    }
+    if (_mouseEnabled && event->button() == Qt::LeftButton) {
+        _pressed = true;
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void TextBox::mouseReleaseEvent(QGraphicsSceneMouseEvent *event) {
+    if (_selectable) {
+        QGraphicsTextItem::mouseReleaseEvent(event);
+        return;
+    }
+    const bool tap = _pressed && event->button() == Qt::LeftButton && boundingRect().contains(event->pos());
+    _pressed = false;
+    if (tap) emit clicked();
+}
+
+void TextBox::applyFormat() {
+    setFont(_format.qfont());
+    setDefaultTextColor(_format.color);
+}
+
+void TextBox::applyLayout() {
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(_format.align & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    document()->setDefaultTextOption(option);
+
+    prepareGeometryChange();
+    if (_autoSize && !_wordWrap) {
+        // The box follows its text's width, keeping the edge its alignment names.
+        setTextWidth(-1);
+        const qreal oldWidth = _width;
+        _width = document()->size().width();
+        const Qt::Alignment h = _format.align & Qt::AlignHorizontal_Mask;
+        if (h & Qt::AlignHCenter)
+            setX(x() + (oldWidth - _width) / 2);
+        else if (h & Qt::AlignRight)
+            setX(x() + oldWidth - _width);
+    } else {
+        setTextWidth(_width);
+    }
+    update();
+}
+
+void TextBox::updateMouse() {
+    setTextInteractionFlags(_selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    setAcceptedMouseButtons(_selectable || _mouseEnabled ? Qt::LeftButton : Qt::NoButton);
+}

@@ -1,0 +1,595 @@
+#include "support/RenderToPng.h"
+#include "util/ArtPiece.h"
+#include "util/AssetClasses.h"
+#include "util/CustomButton.h"
+#include "util/CustomComboBox.h"
+#include "util/CustomScrollbar.h"
+#include "util/CustomYellowButton.h"
+#include "util/HitArea.h"
+#include "util/TextBox.h"
+#include "util/TextInput.h"
+#include "util/Util.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(CustomComboBox::Entry)
+
+namespace {
+// Mouse input through the scene, with the screen position given apart from the
+// scene position (they differ on a scaled surface).
+void sendMouse(QGraphicsScene &scene, QEvent::Type type, QPointF scenePos, QPointF screenPos,
+               Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(scenePos);
+    event.setScreenPos(screenPos.toPoint());
+    event.setLastScenePos(scenePos);
+    event.setLastScreenPos(screenPos.toPoint());
+    event.setButton(button);
+    event.setButtons(buttons);
+    if (type == QEvent::GraphicsSceneMousePress) {
+        event.setButtonDownScenePos(button, scenePos);
+        event.setButtonDownScreenPos(button, screenPos.toPoint());
+    }
+    event.setAccepted(false);
+    QCoreApplication::sendEvent(&scene, &event);
+}
+void press(QGraphicsScene &s, QPointF p, QPointF screen) {
+    sendMouse(s, QEvent::GraphicsSceneMousePress, p, screen, Qt::LeftButton, Qt::LeftButton);
+}
+void press(QGraphicsScene &s, QPointF p) {
+    press(s, p, p);
+}
+void drag(QGraphicsScene &s, QPointF p, QPointF screen) {
+    sendMouse(s, QEvent::GraphicsSceneMouseMove, p, screen, Qt::NoButton, Qt::LeftButton);
+}
+void drag(QGraphicsScene &s, QPointF p) {
+    drag(s, p, p);
+}
+void hover(QGraphicsScene &s, QPointF p) {
+    sendMouse(s, QEvent::GraphicsSceneMouseMove, p, p, Qt::NoButton, Qt::NoButton);
+}
+void release(QGraphicsScene &s, QPointF p, QPointF screen) {
+    sendMouse(s, QEvent::GraphicsSceneMouseRelease, p, screen, Qt::LeftButton, Qt::NoButton);
+}
+void release(QGraphicsScene &s, QPointF p) {
+    release(s, p, p);
+}
+void click(QGraphicsScene &s, QPointF p) {
+    press(s, p);
+    release(s, p);
+}
+
+// A combo box at (100, 50) with entries "e0".."e<n-1>" whose data is the index.
+CustomComboBox *addCombo(QGraphicsScene &scene, int rows, int visible) {
+    auto *combo = new CustomComboBox(TextFormat(Fonts::Regular, 14, Qt::black), visible);
+    scene.addItem(combo);
+    combo->setPos(100, 50);
+    for (int i = 0; i < rows; ++i)
+        combo->addElement({QStringLiteral("e%1").arg(i), i});
+    return combo;
+}
+const QPointF ComboAt(100, 50);
+QPointF boxPoint() {
+    return ComboAt + QPointF(50, 12);
+}
+QPointF rowPoint(int visibleRow) {
+    return ComboAt + QPointF(100, 25 + visibleRow * 30 + 15);
+}
+} // namespace
+
+class tst_Controls : public QObject {
+    Q_OBJECT
+private slots:
+    void comboDragRange_data();
+    void comboDragRange();
+    void comboOffsetKeptAndTapsRows();
+    void comboSelection();
+    void buttonFormats_data();
+    void buttonFormats();
+    void buttonStates();
+    void hitAreaReachesControl_data();
+    void hitAreaReachesControl();
+    void hitAreaInertForHiddenControl();
+    void scrollbarPosition();
+    void scrollbarArrowsAndThumb();
+    void textBoxPlainAndHtml();
+    void textBoxPassesTaps();
+    void textInputLook();
+    void renderControls();
+};
+
+void tst_Controls::comboDragRange_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("visible");
+    QTest::addColumn<QList<int>>("screenMoves"); // pointer y on the screen after each move, press at 500
+    QTest::addColumn<qreal>("offset");
+
+    QTest::newRow("10/4 up far stops at 180") << 10 << 4 << QList<int>{400, 0, -500} << qreal(180);
+    QTest::newRow("10/4 up 70") << 10 << 4 << QList<int>{470, 430} << qreal(70);
+    QTest::newRow("10/4 down stops at 0") << 10 << 4 << QList<int>{600, 1500} << qreal(0);
+    QTest::newRow("10/4 up then back down") << 10 << 4 << QList<int>{0, 460} << qreal(40);
+    QTest::newRow("4/4 never moves") << 4 << 4 << QList<int>{0, -1000} << qreal(0);
+    QTest::newRow("2/4 never moves") << 2 << 4 << QList<int>{0} << qreal(0);
+    QTest::newRow("5/4 stops at 30") << 5 << 4 << QList<int>{0} << qreal(30);
+}
+
+void tst_Controls::comboDragRange() {
+    QFETCH(int, rows);
+    QFETCH(int, visible);
+    QFETCH(QList<int>, screenMoves);
+    QFETCH(qreal, offset);
+
+    QGraphicsScene scene;
+    CustomComboBox *combo = addCombo(scene, rows, visible);
+    click(scene, boxPoint());
+    QVERIFY(combo->isListVisible());
+
+    // The scene point barely moves while the screen point travels: the drag
+    // must follow the screen.
+    const QPointF at = rowPoint(0);
+    press(scene, at, QPointF(300, 500));
+    for (int y : screenMoves)
+        drag(scene, at + QPointF(0, 1), QPointF(300, y));
+    QCOMPARE(combo->scrollOffset(), offset);
+    release(scene, at + QPointF(0, 1), QPointF(300, screenMoves.last()));
+    QCOMPARE(combo->scrollOffset(), offset);
+    QVERIFY(combo->isListVisible()); // a drag is no choice
+    QCOMPARE(combo->selectedLabel(), QString());
+}
+
+void tst_Controls::comboOffsetKeptAndTapsRows() {
+    QGraphicsScene scene;
+    CustomComboBox *combo = addCombo(scene, 10, 4);
+    click(scene, boxPoint());
+    press(scene, rowPoint(0), QPointF(0, 300));
+    drag(scene, rowPoint(0), QPointF(0, 240));
+    release(scene, rowPoint(0), QPointF(0, 240));
+    QCOMPARE(combo->scrollOffset(), qreal(60));
+
+    click(scene, boxPoint());
+    QVERIFY(!combo->isListVisible());
+    click(scene, boxPoint());
+    QVERIFY(combo->isListVisible());
+    QCOMPARE(combo->scrollOffset(), qreal(60));
+
+    // With the list moved by two rows, the first visible row is entry 2.
+    click(scene, rowPoint(0));
+    QCOMPARE(combo->selectedLabel(), QStringLiteral("e2"));
+    QVERIFY(!combo->isListVisible());
+    QCOMPARE(combo->getSelectedData()->data.toInt(), 2);
+
+    // A tap where the hidden list would be chooses nothing.
+    click(scene, rowPoint(1));
+    QCOMPARE(combo->selectedLabel(), QStringLiteral("e2"));
+
+    // A short list takes taps on its rows too.
+    QGraphicsScene other;
+    CustomComboBox *small = addCombo(other, 2, 2);
+    click(other, boxPoint());
+    click(other, rowPoint(1));
+    QCOMPARE(small->selectedLabel(), QStringLiteral("e1"));
+    QVERIFY(!small->isListVisible());
+}
+
+void tst_Controls::comboSelection() {
+    QGraphicsScene scene;
+    auto *combo = new CustomComboBox(TextFormat(Fonts::Regular, 14, Qt::black), 4);
+    scene.addItem(combo);
+    QVERIFY(!combo->getSelectedData().has_value());
+    combo->addElement({QStringLiteral("Romana"), QStringLiteral("ro")});
+    combo->addElement({QStringLiteral("English"), QStringLiteral("en")});
+    combo->addElement({QStringLiteral("Romana"), QStringLiteral("second")});
+    QVERIFY(!combo->getSelectedData().has_value());
+
+    combo->setSelectedData(1);
+    QCOMPARE(combo->getSelectedData().value(), (CustomComboBox::Entry{QStringLiteral("English"), "en"}));
+    // The label carries the choice: the first of two equal labels wins.
+    combo->setSelectedData(2);
+    QCOMPARE(combo->getSelectedData()->data.toString(), QStringLiteral("ro"));
+    // An index without an entry changes nothing.
+    combo->setSelectedData(3);
+    combo->setSelectedData(-1);
+    QCOMPARE(combo->selectedLabel(), QStringLiteral("Romana"));
+}
+
+void tst_Controls::buttonFormats_data() {
+    QTest::addColumn<bool>("yellow");
+    QTest::addColumn<qreal>("size");
+    QTest::addColumn<QString>("upSkin");
+    QTest::newRow("green") << false << qreal(16) << QStringLiteral("Button_Green");
+    QTest::newRow("yellow") << true << qreal(13) << QStringLiteral("ButtonYellow");
+}
+
+void tst_Controls::buttonFormats() {
+    QFETCH(bool, yellow);
+    QFETCH(qreal, size);
+    QFETCH(QString, upSkin);
+
+    QGraphicsScene scene;
+    std::unique_ptr<SkinButton> owned;
+    if (yellow)
+        owned = std::make_unique<CustomYellowButton>();
+    else
+        owned = std::make_unique<CustomButton>();
+    SkinButton *button = owned.get();
+    scene.addItem(button);
+    button->setSize(130, 40);
+    button->setPos(10, 10);
+    button->setLabel(QStringLiteral("<b>fold</b>"));
+    QCOMPARE(button->label(), QStringLiteral("<b>fold</b>"));
+    QSignalSpy clicks(button, &SkinButton::clicked);
+
+    QCOMPARE(button->skin(SkinButton::Up), upSkin);
+    QCOMPARE(button->skin(SkinButton::Over), upSkin);
+    QCOMPARE(button->skin(SkinButton::Down), QStringLiteral("Button_Red"));
+    const TextFormat white(Fonts::Regular, size, QColor(0xFFFFFF));
+    const TextFormat grey(Fonts::Regular, size, QColor(0x666666));
+    QCOMPARE(button->currentLabelFormat(), white);
+
+    const TextFormat callers(Fonts::Bold, 24, Qt::black, true);
+    button->setLabelFormat(callers);
+    QCOMPARE(button->currentLabelFormat(), callers);
+
+    button->disableButton();
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(button->state(), SkinButton::Disabled);
+    QCOMPARE(button->currentLabelFormat(), grey);
+    click(scene, QPointF(70, 30));
+    QCOMPARE(clicks.count(), 0);
+
+    // Plain enabling keeps the caller's format; enableButton puts back the own one.
+    button->setEnabled(true);
+    QCOMPARE(button->currentLabelFormat(), callers);
+    button->disableButton();
+    button->enableButton();
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->currentLabelFormat(), white);
+    click(scene, QPointF(70, 30));
+    QCOMPARE(clicks.count(), 1);
+}
+
+void tst_Controls::buttonStates() {
+    QGraphicsScene scene;
+    CustomButton button;
+    scene.addItem(&button);
+    button.setSize(100, 40);
+    button.setPos(0, 0);
+    QSignalSpy clicks(&button, &SkinButton::clicked);
+
+    QCOMPARE(button.state(), SkinButton::Up);
+    hover(scene, QPointF(50, 20));
+    QCOMPARE(button.state(), SkinButton::Over);
+    press(scene, QPointF(50, 20));
+    QCOMPARE(button.state(), SkinButton::Down);
+    // Moving off while pressed and letting go there is no tap.
+    drag(scene, QPointF(300, 20));
+    QCOMPARE(button.state(), SkinButton::Up);
+    release(scene, QPointF(300, 20));
+    QCOMPARE(clicks.count(), 0);
+
+    press(scene, QPointF(50, 20));
+    drag(scene, QPointF(300, 20));
+    drag(scene, QPointF(60, 25));
+    QCOMPARE(button.state(), SkinButton::Down);
+    release(scene, QPointF(60, 25));
+    QCOMPARE(clicks.count(), 1);
+}
+
+void tst_Controls::hitAreaReachesControl_data() {
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<int>("clicks");
+    // The seat button at (535, 350), 25 x 25; its area (485, 310, 80, 70).
+    QTest::newRow("area top left") << QPointF(485.5, 310.5) << 1;
+    QTest::newRow("area bottom right") << QPointF(564.5, 379.5) << 1;
+    QTest::newRow("area left middle") << QPointF(490, 345) << 1;
+    QTest::newRow("on the button") << QPointF(540, 355) << 1;
+    QTest::newRow("left of the area") << QPointF(484, 340) << 0;
+    QTest::newRow("above the area") << QPointF(500, 309) << 0;
+    QTest::newRow("below the area") << QPointF(500, 381) << 0;
+}
+
+void tst_Controls::hitAreaReachesControl() {
+    QFETCH(QPointF, at);
+    QFETCH(int, clicks);
+
+    QGraphicsScene scene;
+    QGraphicsRectItem parent(0, 0, 800, 480);
+    parent.setPen(Qt::NoPen);
+    scene.addItem(&parent);
+    auto *button = new CustomButton(&parent);
+    button->setSize(25, 25);
+    button->setPos(535, 350);
+    HitArea *area = Util::createHitArea(485, 310, 80, 70, &parent);
+    button->setHitArea(area);
+    QSignalSpy buttonClicks(button, &SkinButton::clicked);
+
+    click(scene, at);
+    QCOMPARE(buttonClicks.count(), clicks);
+
+    // Any item can be given an area; one without taps of its own uses the signal.
+    ArtPiece *seat = AssetClasses::create(QStringLiteral("BtnSitDownSeat"), &parent);
+    seat->setSize(25, 25);
+    seat->setPos(240, 350);
+    HitArea *seatArea = Util::createHitArea(240, 310, 80, 70, &parent);
+    seatArea->setControl(seat);
+    QSignalSpy seatClicks(seatArea, &HitArea::clicked);
+    click(scene, at - QPointF(245, 0));
+    QCOMPARE(seatClicks.count(), clicks);
+}
+
+void tst_Controls::hitAreaInertForHiddenControl() {
+    QGraphicsScene scene;
+    CustomButton below;
+    below.setSize(800, 480);
+    scene.addItem(&below);
+    CustomButton button;
+    button.setSize(25, 25);
+    button.setPos(535, 350);
+    scene.addItem(&button);
+    HitArea *area = Util::createHitArea(485, 310, 80, 70);
+    scene.addItem(area);
+    std::unique_ptr<HitArea> ownsArea(area);
+    area->setControl(&button);
+    QSignalSpy buttonClicks(&button, &SkinButton::clicked);
+    QSignalSpy belowClicks(&below, &SkinButton::clicked);
+
+    button.hide();
+    click(scene, QPointF(490, 320));
+    QCOMPARE(buttonClicks.count(), 0);
+    QCOMPARE(belowClicks.count(), 1); // the tap passed through
+    button.show();
+    button.disableButton();
+    click(scene, QPointF(490, 320));
+    QCOMPARE(buttonClicks.count(), 0);
+    button.enableButton();
+    click(scene, QPointF(490, 320));
+    QCOMPARE(buttonClicks.count(), 1);
+    QCOMPARE(belowClicks.count(), 2);
+}
+
+void tst_Controls::scrollbarPosition() {
+    CustomScrollbar bar;
+    QSignalSpy scrolled(&bar, &ScrollBar::scrolled);
+    bar.setSize(16, 95);
+    bar.setScrollProperties(95, 0, 200);
+    QCOMPARE(bar.pageSize(), qreal(95));
+    QCOMPARE(bar.minScrollPosition(), qreal(0));
+    QCOMPARE(bar.maxScrollPosition(), qreal(200));
+
+    bar.setScrollPosition(500);
+    QCOMPARE(bar.scrollPosition(), qreal(200));
+    bar.setScrollPosition(-5);
+    QCOMPARE(bar.scrollPosition(), qreal(0));
+    bar.setScrollPosition(0); // no change, no notification
+    QCOMPARE(scrolled.count(), 2);
+    QCOMPARE(scrolled.at(0).at(0).toReal(), qreal(200));
+
+    // A narrower range takes the position with it.
+    bar.setScrollPosition(150);
+    bar.setMaxScrollPosition(50);
+    QCOMPARE(bar.scrollPosition(), qreal(50));
+    bar.setMinScrollPosition(60);
+    bar.setMaxScrollPosition(1);
+    QCOMPARE(bar.scrollPosition(), qreal(60));
+    QVERIFY(!bar.canScroll());
+    QVERIFY(bar.thumbRect().isEmpty());
+
+    // Thumb length shows the page against the whole.
+    bar.setScrollProperties(95, 0, 95 * 3);
+    const qreal track = bar.trackRect().height();
+    QCOMPARE(bar.thumbRect().height(), track / 4);
+}
+
+void tst_Controls::scrollbarArrowsAndThumb() {
+    QGraphicsScene scene;
+    CustomScrollbar bar;
+    scene.addItem(&bar);
+    bar.setPos(335, 0);
+    bar.setSize(16, 95);
+    bar.setScrollProperties(95, 0, 100);
+    QSignalSpy scrolled(&bar, &ScrollBar::scrolled);
+    const QPointF up = bar.mapToScene(bar.upArrowRect().center());
+    const QPointF down = bar.mapToScene(bar.downArrowRect().center());
+
+    click(scene, up);
+    QCOMPARE(bar.scrollPosition(), qreal(0));
+    click(scene, down);
+    click(scene, down);
+    QCOMPARE(bar.scrollPosition(), qreal(2));
+    bar.setLineScrollSize(10);
+    click(scene, up);
+    QCOMPARE(bar.scrollPosition(), qreal(0));
+    QCOMPARE(scrolled.count(), 3);
+
+    // A press on the track below the thumb pages down.
+    click(scene, bar.mapToScene(QPointF(8, bar.trackRect().bottom() - 1)));
+    QCOMPARE(bar.scrollPosition(), qreal(95));
+
+    // Dragging the thumb: by half its travel, then far past the end.
+    bar.setScrollPosition(0);
+    const QRectF thumb = bar.thumbRect();
+    const qreal travel = bar.trackRect().height() - thumb.height();
+    const QPointF grab = bar.mapToScene(thumb.center());
+    press(scene, grab);
+    QCOMPARE(bar.scrollPosition(), qreal(0));
+    drag(scene, grab + QPointF(0, travel / 2));
+    QCOMPARE(bar.scrollPosition(), qreal(50));
+    drag(scene, grab + QPointF(40, 1000));
+    QCOMPARE(bar.scrollPosition(), qreal(100));
+    release(scene, grab + QPointF(40, 1000));
+
+    // Nothing to scroll: the arrows do nothing.
+    bar.setScrollProperties(95, 0, 0);
+    click(scene, down);
+    QCOMPARE(bar.scrollPosition(), qreal(0));
+
+    QCOMPARE(bar.skin(ScrollBar::UpArrow, false), QStringLiteral("UpArrow"));
+    QCOMPARE(bar.skin(ScrollBar::Thumb, true), QStringLiteral("TrackerOver"));
+}
+
+void tst_Controls::textBoxPlainAndHtml() {
+    const TextFormat format(Fonts::Bold, 16, QColor(0x123456));
+    std::unique_ptr<TextBox> box(Util::createTextBox(5, 4, 200, 20, true, format, false));
+    QCOMPARE(box->pos(), QPointF(5, 4));
+    QCOMPARE(box->boundingRect(), QRectF(0, 0, 200, 20));
+    QVERIFY(!box->wordWrap());
+    QVERIFY(!box->autoSize());
+
+    // Outside text stays text.
+    box->setText(QStringLiteral("<b>Ion</b> & <img src=x>"));
+    QCOMPARE(box->text(), QStringLiteral("<b>Ion</b> & <img src=x>"));
+    QTextCursor cursor(box->document());
+    cursor.movePosition(QTextCursor::End);
+    QCOMPARE(cursor.charFormat().font().pixelSize(), 16);
+    QVERIFY(cursor.charFormat().font().bold());
+    QCOMPARE(box->defaultTextColor(), QColor(0x123456));
+
+    // Our markup: sizes are pixels.
+    box->setHtmlText(QStringLiteral("<font size=\"24\" color=\"#FF0000\">A</font><font size='9'>b</font>"));
+    QCOMPARE(box->text(), QStringLiteral("Ab"));
+    QTextCursor html(box->document());
+    html.setPosition(1);
+    QCOMPARE(html.charFormat().font().pixelSize(), 24);
+    QCOMPARE(html.charFormat().foreground().color(), QColor(0xFF0000));
+    html.setPosition(2);
+    QCOMPARE(html.charFormat().font().pixelSize(), 9);
+
+    // Wrapping with automatic height grows the box; without it the box keeps its size.
+    box->setText(QStringLiteral("one two three four five six seven eight nine ten eleven twelve"));
+    QCOMPARE(box->height(), qreal(20));
+    box->setWordWrap(true);
+    box->setAutoSize(true);
+    QVERIFY(box->height() > 40);
+    QCOMPARE(box->width(), qreal(200));
+
+    // A one-line box with automatic size keeps its centre.
+    std::unique_ptr<TextBox> centred(Util::createTextBox(100, 0, 100, 20, true, format, false));
+    centred->setAlignment(Qt::AlignHCenter);
+    centred->setText(QStringLiteral("ok"));
+    centred->setAutoSize(true);
+    const qreal w = centred->width();
+    QVERIFY(w < 100 && w > centred->contentWidth());
+    QCOMPARE(centred->x() + w / 2, qreal(150));
+}
+
+void tst_Controls::textBoxPassesTaps() {
+    QGraphicsScene scene;
+    CustomButton button;
+    button.setSize(140, 90);
+    scene.addItem(&button);
+    TextBox *label = Util::createTextBox(0, 30, 140, 30, true, TextFormat(), false, &button);
+    label->setText(QStringLiteral("Level:"));
+    QSignalSpy buttonClicks(&button, &SkinButton::clicked);
+    QSignalSpy labelClicks(label, &TextBox::clicked);
+
+    click(scene, QPointF(20, 40));
+    QCOMPARE(buttonClicks.count(), 1);
+    label->setMouseEnabled(true);
+    click(scene, QPointF(20, 40));
+    QCOMPARE(labelClicks.count(), 1);
+    QCOMPARE(buttonClicks.count(), 1);
+}
+
+void tst_Controls::textInputLook() {
+    const TextFormat format(Fonts::Regular, 14, QColor(0x333333));
+    std::unique_ptr<TextInput> input(Util::createTextInput(10, 20, 200, 30, true, format));
+    QCOMPARE(input->pos(), QPointF(10, 20));
+    QCOMPARE(input->size(), QSizeF(200, 30));
+    QLineEdit *edit = input->lineEdit();
+    QVERIFY(!edit->hasFrame());
+    QCOMPARE(edit->textMargins(), QMargins(4, 4, 4, 4));
+    QCOMPARE(edit->font().pixelSize(), 14);
+    QCOMPARE(edit->palette().color(QPalette::Text), QColor(0x333333));
+
+    input->setDigitsOnly(true);
+    QTest::keyClicks(edit, QStringLiteral("1a2-3"));
+    QCOMPARE(input->text(), QStringLiteral("123"));
+}
+
+void tst_Controls::renderControls() {
+    QGraphicsScene scene(0, 0, 800, 480);
+    auto *root = new QGraphicsRectItem(0, 0, 800, 480);
+    root->setBrush(QColor(0x2a, 0x6a, 0x3e));
+    root->setPen(Qt::NoPen);
+    scene.addItem(root);
+
+    auto *green = new CustomButton(root);
+    green->setSize(140, 90);
+    green->setPos(20, 20);
+    green->setLabel(QStringLiteral("Go Play!"));
+    auto *disabled = new CustomButton(root);
+    disabled->setSize(140, 90);
+    disabled->setPos(180, 20);
+    disabled->setLabel(QStringLiteral("save"));
+    disabled->setLabelFormat(TextFormat(Fonts::Bold, 24, Qt::white, true));
+    disabled->disableButton();
+    auto *yellow = new CustomYellowButton(root);
+    yellow->setSize(130, 40);
+    yellow->setPos(340, 20);
+    yellow->setLabel(QStringLiteral("cancel"));
+    auto *bold = new CustomYellowButton(root);
+    bold->setSize(110, 50);
+    bold->setPos(560, 20);
+    bold->setLabel(QStringLiteral("A text box"));
+    bold->setLabelFormat(TextFormat(Fonts::Bold, 16, Qt::black, true));
+    auto *icon = new CustomButton(root);
+    icon->setSize(50, 30);
+    icon->setPos(490, 20);
+    icon->setIcon(QStringLiteral("ButtonArrows"));
+
+    Util::createTextBox(20, 130, 300, 24, true, TextFormat(Fonts::Bold, 16, Qt::white), false, root)
+        ->setText(QStringLiteral("A text box <b>not bold</b>"));
+    TextBox *wrapped =
+        Util::createTextBox(20, 160, 200, 20, true, TextFormat(Fonts::Regular, 12, Qt::white), false, root);
+    wrapped->setWordWrap(true);
+    wrapped->setAutoSize(true);
+    wrapped->setHtmlText(QStringLiteral("Wrapped and sized to its text, <font size=\"18\" color=\"#FFCC00\">"
+                                        "with a bigger yellow part</font> at the end."));
+    TextInput *input =
+        Util::createTextInput(20, 250, 200, 30, true, TextFormat(Fonts::Regular, 16, Qt::black), root);
+    input->setText(QStringLiteral("typed text"));
+
+    auto *combo = new CustomComboBox(TextFormat(Fonts::Regular, 14, Qt::black), 4, root);
+    combo->setPos(300, 130);
+    for (const char *c : {"Romania", "Moldova", "Italia", "Spania", "Franta", "Germania"})
+        combo->addElement({QString::fromLatin1(c), QString::fromLatin1(c)});
+    combo->setSelectedData(0);
+    auto *closed = new CustomComboBox(TextFormat(Fonts::Regular, 14, Qt::black), 2, root);
+    closed->setPos(300, 300);
+    closed->addElement({QStringLiteral("English"), QStringLiteral("en")});
+    closed->setSelectedData(0);
+    QGraphicsRectItem later(0, 0, 100, 100, root); // a sibling the open list must cover
+    later.setPos(480, 160);
+    later.setBrush(Qt::darkRed);
+    click(scene, QPointF(350, 140));
+    QVERIFY(combo->isListVisible());
+
+    auto *bar = new CustomScrollbar(root);
+    bar->setPos(620, 130);
+    bar->setSize(16, 200);
+    bar->setScrollProperties(95, 0, 200);
+    bar->setScrollPosition(60);
+    auto *plain = new ScrollBar(root);
+    plain->setPos(660, 130);
+    plain->setSize(22, 160);
+    plain->setScrollProperties(160, 0, 300);
+
+    const QString path =
+        RenderToPng::scene(&scene, QRectF(0, 0, 800, 480), QStringLiteral("controls/screen.png"));
+    QVERIFY(!path.isEmpty());
+    QVERIFY(!RenderToPng::item(combo, QStringLiteral("controls/combo.png")).isEmpty());
+    QGraphicsRectItem alone(0, 0, 40, 40);
+    QVERIFY(!RenderToPng::item(&alone, QStringLiteral("controls/alone.png")).isEmpty());
+    QCOMPARE(alone.scene(), nullptr);
+}
+
+QTEST_MAIN(tst_Controls)
+#include "tst_Controls.moc"
