@@ -2,7 +2,7 @@
 
 #include "game/joc/GameProperties.h"
 #include "game/joc/GameManager.h"
-#include "game/joc/TapArea.h"
+#include "game/joc/components/TapArea.h"
 #include "util/AssetClasses.h"
 #include "util/Fonts.h"
 #include "util/Lang.h"

@@ -2,7 +2,10 @@
 
 #include "game/joc/GameProperties.h"
 #include "quarlixPoker.h"
+#include "util/AdmobWrapper.h"
+#include "util/CardRecord.h"
 #include "util/Lang.h"
+#include "util/Util.h"
 
 #include <algorithm>
 #include <limits>
@@ -64,6 +67,12 @@ void GameManager::setControls(bool actionBar, bool standUp, bool sitOut, bool re
 }
 
 void GameManager::setBanner(bool shown) {
+    if (shown) {
+        AdmobWrapper::initAdsInGame();
+        AdmobWrapper::showAdInGame();
+    } else {
+        AdmobWrapper::hideAdInGame();
+    }
     _bannerVisible = shown;
     emit controlsChanged();
 }
@@ -84,9 +93,8 @@ void GameManager::joinGame(const QString &name, double score, bool spectator) {
         _standUpVisible = false;
         _sitOutVisible = false;
         _rejoinVisible = !spectator;
-        _bannerVisible = spectator;
         _freeSeatsVisible = spectator;
-        emit controlsChanged();
+        setBanner(spectator);
     }
     if (spectator) return;
     if (PlayerInfo *p = find(name)) {
@@ -566,9 +574,12 @@ QList<int> GameManager::getWinnerIndexes(const QString &names) {
 }
 
 QString GameManager::bestHandText(const PlayerInfo &p) const {
-    for (bool k : p.known)
-        if (!k) return QString();
-    return QString(); // filled in with the evaluator
+    QList<CardRecord> cards;
+    for (size_t i = 0; i < 5; ++i) {
+        if (!p.known[i]) return QString();
+        cards << CardRecord{p.cards[i].clr, p.cards[i].val};
+    }
+    return Util::convertArrayToString(Util::evaluateHand(cards));
 }
 
 // ---- language, clean-up, views -------------------------------------------------
