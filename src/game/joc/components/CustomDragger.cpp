@@ -1,10 +1,11 @@
 #include "game/joc/components/CustomDragger.h"
 
-#include "game/joc/components/TapArea.h"
 #include "util/AssetClasses.h"
 #include "util/CustomButton.h"
 #include "util/Fonts.h"
+#include "util/HitArea.h"
 #include "util/Lang.h"
+#include "util/Util.h"
 
 #include <QBrush>
 #include <QGraphicsSceneMouseEvent>
@@ -86,10 +87,7 @@ void CustomDragger::build() {
     _thumb = new CustomButton(this);
     _thumb->setSize(50, 30);
     _thumb->setLabel(QString());
-    _thumbIcon = AssetClasses::create(QStringLiteral("ButtonArrows"), _thumb);
-    _thumbIcon->setAcceptedMouseButtons(Qt::NoButton);
-    const QSizeF icon = _thumbIcon->size();
-    _thumbIcon->setPos((50 - icon.width()) / 2, (30 - icon.height()) / 2);
+    _thumb->setIcon(QStringLiteral("ButtonArrows"));
     _thumb->disableButton();
     _thumb->installSceneEventFilter(this);
 
@@ -98,9 +96,8 @@ void CustomDragger::build() {
     _minusLabel->setFont(signFont);
     _minusLabel->setBrush(ValueColor);
     _minusLabel->setPos((TrackX - _minusLabel->boundingRect().width()) / 2, TrackY - 8);
-    _minus = new TapArea(QRectF(0, 0, 30, 40), this);
-    _minus->setPos(0, TrackY - 5);
-    connect(_minus, &TapArea::tapped, this, &CustomDragger::stepDown);
+    _minus = Util::createHitArea(0, TrackY - 5, 30, 40, this);
+    connect(_minus, &HitArea::clicked, this, &CustomDragger::stepDown);
 
     _plusLabel = new QGraphicsSimpleTextItem(QStringLiteral("+"), this);
     _plusLabel->setFont(signFont);
@@ -108,9 +105,8 @@ void CustomDragger::build() {
     const qreal plusX = TrackX + 300;
     _plusLabel->setPos(plusX + (30 - _plusLabel->boundingRect().width()) / 2,
                        TrackY + (30 - _plusLabel->boundingRect().height()) / 2);
-    _plus = new TapArea(QRectF(0, 0, 30, 40), this);
-    _plus->setPos(plusX, TrackY - 5);
-    connect(_plus, &TapArea::tapped, this, &CustomDragger::stepUp);
+    _plus = Util::createHitArea(plusX, TrackY - 5, 30, 40, this);
+    connect(_plus, &HitArea::clicked, this, &CustomDragger::stepUp);
 
     updateLang();
     if (_mode == Live)

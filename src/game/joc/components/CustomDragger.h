@@ -5,7 +5,7 @@
 class ArtPiece;
 class CustomButton;
 class QGraphicsSimpleTextItem;
-class TapArea;
+class HitArea;
 
 // The raise slider: a thumb along a track, with "_" and "+" to move it by one
 // pixel. Linear for maxima up to 2000; above that fine steps near the minimum
@@ -69,9 +69,8 @@ private:
     QGraphicsSimpleTextItem *_valueLabel = nullptr;
     ArtPiece *_track = nullptr;
     CustomButton *_thumb = nullptr;
-    ArtPiece *_thumbIcon = nullptr;
     QGraphicsSimpleTextItem *_minusLabel = nullptr;
     QGraphicsSimpleTextItem *_plusLabel = nullptr;
-    TapArea *_minus = nullptr;
-    TapArea *_plus = nullptr;
+    HitArea *_minus = nullptr;
+    HitArea *_plus = nullptr;
 };

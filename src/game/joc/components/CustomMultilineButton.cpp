@@ -10,11 +10,11 @@ const QColor White(0xFF, 0xFF, 0xFF);
 const QColor Grey(0x66, 0x66, 0x66);
 } // namespace
 
-CustomMultilineButton::CustomMultilineButton(QGraphicsItem *parent) : SkinnedButton(parent) {
+CustomMultilineButton::CustomMultilineButton(QGraphicsItem *parent) : SkinButton(parent) {
     setSkin(Up, QStringLiteral("Button_Green"));
     setSkin(Down, QStringLiteral("Button_Green"));
     setSkin(Over, QStringLiteral("Button_Red"));
-    setSkin(Disabled, QStringLiteral("Button_Green"));
+    setLabel(QString());
     setSize(100, 40);
     _big = new QGraphicsSimpleTextItem(this);
     _big->setFont(Fonts::font(Fonts::Regular, 16));

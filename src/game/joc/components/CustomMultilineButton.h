@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/joc/components/SkinnedButton.h"
+#include "util/SkinButton.h"
 
 class QGraphicsSimpleTextItem;
 
 // A green button with a big line and a small line of text, both centred.
-class CustomMultilineButton : public SkinnedButton {
+class CustomMultilineButton : public SkinButton {
     Q_OBJECT
 public:
     static constexpr qreal BigTop = 5;

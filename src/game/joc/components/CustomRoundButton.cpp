@@ -1,9 +1,10 @@
 #include "game/joc/components/CustomRoundButton.h"
 
-CustomRoundButton::CustomRoundButton(QGraphicsItem *parent) : SkinnedButton(parent) {
+CustomRoundButton::CustomRoundButton(QGraphicsItem *parent) : SkinButton(parent) {
     setSkin(Up, QStringLiteral("BtnCircleGreen"));
     setSkin(Over, QStringLiteral("BtnCircleGreen"));
     setSkin(Disabled, QStringLiteral("BtnCircleGreen"));
+    setLabel(QString());
     setSkin(Down, QStringLiteral("BtnCircleRed"));
     setSize(28, 28);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/joc/components/SkinnedButton.h"
+#include "util/SkinButton.h"
 
 // The seat's small round button: green, red while pressed, with an icon.
-class CustomRoundButton : public SkinnedButton {
+class CustomRoundButton : public SkinButton {
     Q_OBJECT
 public:
     explicit CustomRoundButton(QGraphicsItem *parent = nullptr);

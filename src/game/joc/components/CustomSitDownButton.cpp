@@ -1,9 +1,9 @@
 #include "game/joc/components/CustomSitDownButton.h"
 
-CustomSitDownButton::CustomSitDownButton(QGraphicsItem *parent) : SkinnedButton(parent) {
+CustomSitDownButton::CustomSitDownButton(QGraphicsItem *parent) : SkinButton(parent) {
     setSkin(Up, QStringLiteral("BtnSitDownSeat"));
     setSkin(Down, QStringLiteral("BtnSitDownSeat"));
     setSkin(Over, QStringLiteral("BtnSitDownSeatOver"));
-    setSkin(Disabled, QStringLiteral("BtnSitDownSeat"));
+    setLabel(QString());
     setSize(25, 25);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/joc/components/SkinnedButton.h"
+#include "util/SkinButton.h"
 
 // The seat icon of the stand-up and sit-out controls.
-class CustomSitDownButton : public SkinnedButton {
+class CustomSitDownButton : public SkinButton {
     Q_OBJECT
 public:
     explicit CustomSitDownButton(QGraphicsItem *parent = nullptr);

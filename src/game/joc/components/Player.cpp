@@ -6,11 +6,12 @@
 #include "game/joc/components/CustomRoundButton.h"
 #include "game/joc/components/CustomTimer.h"
 #include "game/joc/components/HalfBrightnessEffect.h"
-#include "game/joc/components/TapArea.h"
 #include "game/joc/components/UserPictureRequest.h"
 #include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
 #include "util/Fonts.h"
+#include "util/HitArea.h"
+#include "util/Util.h"
 
 #include <QBrush>
 #include <QFontMetricsF>
@@ -71,9 +72,9 @@ void Player::build() {
         if (_ownSeat) {
             card->setPos(ownRestPos(i));
             card->setScale(OwnCardScale);
-            auto *tap = new TapArea(QRectF(QPointF(), size), card);
+            HitArea *tap = Util::createHitArea(0, 0, qCeil(size.width()), qCeil(size.height()), card);
             tap->setZValue(1);
-            connect(tap, &TapArea::tapped, this, [this, i] { onCardTapped(i); });
+            connect(tap, &HitArea::clicked, this, [this, i] { onCardTapped(i); });
             _cardTaps.append(tap);
         } else {
             card->setPos(fanPos(i));
@@ -401,7 +402,7 @@ void Player::cleanUp() {
     _timer->cleanUp();
     _timer->disconnect(this);
     _kickButton->disconnect(this);
-    for (TapArea *tap : _cardTaps) tap->disconnect(this);
+    for (HitArea *tap : _cardTaps) tap->disconnect(this);
     for (int i = 0; i < 5; ++i) stopCardAnimation(i);
 }
 

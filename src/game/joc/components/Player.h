@@ -15,7 +15,7 @@ class CustomTimer;
 class QGraphicsPixmapItem;
 class QGraphicsSimpleTextItem;
 class QVariantAnimation;
-class TapArea;
+class HitArea;
 
 // The picture of one listed player: name (or for 3 s after a move the action
 // text), score, picture, five cards, turn timer, winner mark, host icon or kick
@@ -128,7 +128,7 @@ private:
     QGraphicsSimpleTextItem *_scoreLabel = nullptr;
     QGraphicsPixmapItem *_picture = nullptr;
     QList<Card *> _cardViews;
-    QList<TapArea *> _cardTaps;
+    QList<HitArea *> _cardTaps;
     std::array<QPointer<QVariantAnimation>, 5> _cardAnims;
     CustomTimer *_timer = nullptr;
     ArtPiece *_winner = nullptr;

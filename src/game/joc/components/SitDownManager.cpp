@@ -1,7 +1,8 @@
 #include "game/joc/components/SitDownManager.h"
 
-#include "game/joc/components/TapArea.h"
 #include "util/AssetClasses.h"
+#include "util/HitArea.h"
+#include "util/Util.h"
 
 SitDownManager::SitDownManager(QGraphicsItem *parent) : BaseWindow(parent) {
     _buttonPos = {{535, 350}, {240, 350}, {60, 180}, {160, 20}, {620, 20}, {710, 180}};
@@ -17,9 +18,10 @@ void SitDownManager::build() {
         button->setPos(_buttonPos[seat]);
         button->hide();
         // The touch area rides on the button so a hidden button takes no taps.
-        auto *area = new TapArea(QRectF(QPointF(), _hitAreas[seat].size()), button);
-        area->setPos(_hitAreas[seat].topLeft() - _buttonPos[seat]);
-        connect(area, &TapArea::tapped, this, [this, seat] { sendSendData(QStringLiteral("iaLoc %1").arg(seat)); });
+        const QPointF at = _hitAreas[seat].topLeft() - _buttonPos[seat];
+        HitArea *area = Util::createHitArea(at.x(), at.y(), int(_hitAreas[seat].width()),
+                                            int(_hitAreas[seat].height()), button);
+        connect(area, &HitArea::clicked, this, [this, seat] { sendSendData(QStringLiteral("iaLoc %1").arg(seat)); });
         _buttons.append(button);
         _areas.append(area);
     }
@@ -54,5 +56,5 @@ void SitDownManager::hideSeats() {
 }
 
 void SitDownManager::cleanUp() {
-    for (TapArea *area : _areas) area->disconnect(this);
+    for (HitArea *area : _areas) area->disconnect(this);
 }

@@ -6,7 +6,7 @@
 #include <QPointF>
 
 class ArtPiece;
-class TapArea;
+class HitArea;
 
 // One button on every free seat for a user who watches the table; a tap asks
 // the server for that seat. Keeps which seats are free also while the user
@@ -36,5 +36,5 @@ private:
     bool _occupied[Seats]; // true while the seat is free
     QList<ArtPiece *> _buttons;
     QList<QRectF> _hitAreas;
-    QList<TapArea *> _areas;
+    QList<HitArea *> _areas;
 };

@@ -1,4 +1,5 @@
 #include "EventLog.h"
+#include "SceneInput.h"
 #include "game/joc/components/CustomCheckBox.h"
 #include "game/joc/components/DrawActionContainer.h"
 #include "game/joc/components/OpenActionContainer.h"
@@ -75,16 +76,12 @@ private slots:
         QVERIFY(!panel->fold().yellow->isEnabled());
         QVERIFY(!panel->fold().check->labelEnabled());
         // A real tap on the disabled yellow button reaches nobody.
-        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
-        press.setScenePos(panel->fold().yellow->sceneBoundingRect().center());
-        press.setButton(Qt::LeftButton);
-        press.setButtons(Qt::LeftButton);
-        QCoreApplication::sendEvent(&scene, &press);
-        QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
-        release.setScenePos(press.scenePos());
-        release.setButton(Qt::LeftButton);
-        QCoreApplication::sendEvent(&scene, &release);
+        SceneInput::tap(&scene, panel->fold().yellow->sceneBoundingRect().center());
         QVERIFY(!panel->fold().check->selected());
+        // Enabled, the same tap ticks it.
+        panel->otherPlayersTurn(0);
+        SceneInput::tap(&scene, panel->fold().yellow->sceneBoundingRect().center());
+        QVERIFY(panel->fold().check->selected());
     }
 
     void drawPanelFiresOnceThenRests() {
