@@ -2,9 +2,9 @@
 
 #include "game/joc/GameProperties.h"
 #include "game/joc/GameManager.h"
-#include "game/joc/components/TapArea.h"
 #include "util/AssetClasses.h"
 #include "util/Fonts.h"
+#include "util/HitArea.h"
 #include "util/Lang.h"
 
 #include <QBrush>
@@ -225,9 +225,9 @@ void DisplayManager::build() {
     auto *icon = AssetClasses::create(QStringLiteral("ChatSpeakIcon"), this);
     icon->setSize(25, 25);
     icon->setPos(5, 390);
-    auto *chatTap = new TapArea(QRectF(0, 0, 75, 75), this);
+    auto *chatTap = new HitArea(75, 75, this);
     chatTap->setPos(5, 340);
-    connect(chatTap, &TapArea::tapped, this, &DisplayManager::toggleChat);
+    connect(chatTap, &HitArea::clicked, this, &DisplayManager::toggleChat);
 
     _unreadLabel = new QGraphicsSimpleTextItem(this);
     _unreadLabel->setFont(Fonts::font(QStringLiteral("Tahoma_Bold"), 10));
@@ -245,7 +245,7 @@ void DisplayManager::build() {
             r->setBrush(QColor(0xDD, 0xDD, 0xDD));
         }
     }
-    auto *menuTap = new TapArea(QRectF(0, 0, 80, 80), this);
+    auto *menuTap = new HitArea(80, 80, this);
     menuTap->setPos(730, 5);
-    connect(menuTap, &TapArea::tapped, this, &DisplayManager::menuTapped);
+    connect(menuTap, &HitArea::clicked, this, &DisplayManager::menuTapped);
 }
