@@ -1,6 +1,7 @@
 #include "game/joc/GameManager.h"
 
 #include "game/joc/GameProperties.h"
+#include "game/joc/TableDisplay.h"
 #include "quarlixPoker.h"
 #include "util/AdmobWrapper.h"
 #include "util/CardRecord.h"
@@ -402,6 +403,19 @@ QString GameManager::getChangeValue() {
     _cardsSelectable = false;
     PlayerInfo *p = find(localName());
     if (!p) return QStringLiteral("0 ");
+    // With a seat on screen the taps were taken there: its marking decides.
+    if (_display) {
+        const QString fromView = _display->changeValue(p->name);
+        if (!fromView.isNull()) {
+            p->faceDown.fill(false);
+            const QStringList w = fromView.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (int i = 1; i < w.size(); ++i) {
+                const int pos = w[i].toInt();
+                if (pos >= 0 && pos < 5) p->faceDown[size_t(pos)] = true;
+            }
+            return fromView;
+        }
+    }
     int count = 0;
     QString positions;
     for (int i = 0; i < 5; ++i) {
@@ -584,12 +598,15 @@ QString GameManager::bestHandText(const PlayerInfo &p) const {
 
 // ---- language, clean-up, views -------------------------------------------------
 
-void GameManager::updateLang() { emit controlsChanged(); }
+void GameManager::updateLang() {
+    if (_display) _display->updateLang();
+}
 
 void GameManager::cleanUp() {
     setBanner(false);
+    if (_display) _display->cleanUp();
     _startTimer.stop();
     _drawTimer.stop();
 }
 
-void GameManager::build() {}
+void GameManager::build() { _display = new TableDisplay(this); }

@@ -158,6 +158,7 @@ protected:
     void build() override;
 
 private:
+    friend class TableDisplay;
     PlayerInfo *find(const QString &name);
     int indexOf(const QString &name) const;
     bool isMe(const QString &name) const { return !name.isEmpty() && name == localName(); }
