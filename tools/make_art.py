@@ -367,7 +367,7 @@ CHIP_VALUES = [(1, "1", "#f4f4f4", "#1b1b1b"), (5, "5", "#d62f2f", "#ffffff"), (
                (500, "500", "#7d3cc4", "#ffffff"), (1000, "1K", "#f2c81d", "#1b1b1b"),
                (5000, "5K", "#e85fa8", "#ffffff"), (10000, "10K", "#29b6c9", "#10343a"),
                (50000, "50K", "#2e9d46", "#ffffff"), (100000, "100K", "#8b5a2b", "#ffffff"),
-               (500000, "500K", "#9aa3ab", "#1b1b1b"), (1000000, "1M", "#b8860b", "#fff6c9")]
+               (500000, "500K", "#b3a3ec", "#1b1b1b"), (1000000, "1M", "#b8860b", "#fff6c9")]
 
 
 def chip(w, colour, label=None, text_col="#ffffff", variant=0, thick=4):
@@ -404,16 +404,19 @@ def make_chips():
     colours = {"Black": "#202020", "Red": "#d12b2b", "Blue": "#2463c9", "Green": "#23954a"}
     for name, col in colours.items():
         for i in (1, 2, 3):
-            put(f"{name}_{i}", svg(50, 21, chip(50, col, None, variant=i * 2 - 2, thick=5.5)))
+            put(f"{name}_{i}", svg(50, 26, chip(50, col, None, variant=i * 2 - 2, thick=5)))
+
+
+CARD_W, CARD_H = 50, 70
 
 
 def card_face(court=None):
-    out = rect(0.5, 0.5, 47, 67, 4, "#ffffff", "#8d8d8d", 0.9)
+    out = rect(0.5, 0.5, CARD_W - 1, CARD_H - 1, 4, "#ffffff", "#8d8d8d", 0.9)
     if court:
         robe, trim, head = {"jack": ("#2f6fd6", "#f2c14e", "#f0c9a0"),
                             "queen": ("#c8302f", "#f2c14e", "#f3cfae"),
                             "king": ("#6d3cc4", "#f2c14e", "#e9bf95")}[court]
-        x0, y0, w, h = 20, 4, 24.5, 60
+        x0, y0, w, h = 21, 4, CARD_W - 25, CARD_H - 8
         out += rect(x0, y0, w, h, 2.5, "#fbf5e4", "#c9ad6c", 0.8)
         cx = x0 + w / 2
         # Robe, collar, face.
@@ -446,25 +449,25 @@ def card_face(court=None):
 
 
 def card_back():
-    out = rect(0.5, 0.5, 47, 67, 4, "#ffffff", "#8d8d8d", 0.9)
-    out += rect(3, 3, 42, 62, 2.5, "#b3202a")
-    for j in range(12):
-        for i in range(8):
-            x = 6 + i * 5.14 + (2.57 if j % 2 else 0)
-            y = 6.5 + j * 5
-            if x > 42.5:
+    out = rect(0.5, 0.5, CARD_W - 1, CARD_H - 1, 4, "#ffffff", "#8d8d8d", 0.9)
+    out += rect(3, 3, CARD_W - 6, CARD_H - 6, 2.5, "#b3202a")
+    for j in range(13):
+        for i in range(9):
+            x = 6.5 + i * 5 + (2.5 if j % 2 else 0)
+            y = 6.5 + j * 4.75
+            if x > CARD_W - 6.5 or y > CARD_H - 6.5:
                 continue
-            out += poly([(x, y - 2.2), (x + 1.9, y), (x, y + 2.2), (x - 1.9, y)], "#d9545d")
-    out += rect(5, 5, 38, 58, 1.5, None, "#ffffff", 0.8, op=0.8)
-    out += circle(24, 34, 8, "#b3202a", "#ffffff", 1)
-    out += suit("spade", 19, 29, 10, "#ffffff")
+            out += poly([(x, y - 2.1), (x + 1.9, y), (x, y + 2.1), (x - 1.9, y)], "#d9545d")
+    out += rect(5, 5, CARD_W - 10, CARD_H - 10, 1.5, None, "#ffffff", 0.8, op=0.8)
+    out += circle(CARD_W / 2, CARD_H / 2, 8, "#b3202a", "#ffffff", 1)
+    out += suit("spade", CARD_W / 2 - 5, CARD_H / 2 - 5, 10, "#ffffff")
     return out
 
 
 def make_cards():
     frames = (group(card_back(), "hide") + group(card_face(), "show") + group(card_face("jack"), "jack")
               + group(card_face("queen"), "queen") + group(card_face("king"), "king"))
-    put("CardClass", svg(48, 68, frames))
+    put("CardClass", svg(CARD_W, CARD_H, frames))
     # Splash: three cards fanned, leaning left, so the chip stacks behind stay in view.
 
     def mini_card(rank, kind, colour):
@@ -543,13 +546,14 @@ def overlay_frames(icon, n=8):
 
 
 def make_connect():
-    def plug(i):
-        # Two halves of a plug that close in as the frames go on.
-        gap = [14, 11, 8, 5, 3, 5, 8, 11][i]
-        return (rect(340 - gap, 196, 30, 24, 5, "#ffffff") + rect(316 - gap, 205, 24, 6, 2, "#ffffff")
-                + rect(370 - gap, 199, 10, 4, 1, "#ffffff") + rect(370 - gap, 213, 10, 4, 1, "#ffffff")
-                + rect(430 + gap - 30, 196, 30, 24, 5, "#f2c14e") + rect(460 + gap - 30 + 30, 205, 24, 6, 2, "#f2c14e"))
-    put("Connect_Class", svg(800, 480, overlay_frames(plug)))
+    def link(i):
+        # A phone on the left, the server on the right, a signal travelling between them.
+        out = (rect(334, 190, 22, 36, 4, "#ffffff") + rect(337, 194, 16, 25, 1, "#13291b")
+               + "".join(rect(444, 190 + k * 12, 28, 10, 2.5, "#ffffff") + circle(467, 195 + k * 12, 1.6, "#2e9d46")
+                         for k in range(3))
+               + line(364, 208, 436, 208, "#4a5a4f", 3, extra='stroke-dasharray="4,5"'))
+        return out + circle(368 + i * 9.4, 208, 5, "#f2c14e")
+    put("Connect_Class", svg(800, 480, overlay_frames(link)))
 
     def lock(i):
         lift = [0, 1, 2, 3, 4, 3, 2, 1][i]
@@ -578,9 +582,9 @@ def make_slot():
             + line(20, 398, 780, 398, "#f2c14e", 2)
             + "".join(circle(60 + k * 40, 46, 5, "#ffd23f" if k % 2 == 0 else "#fff6c9", "#8a6508", 1) for k in range(18))
             # The pay line across the middle cell.
-            + "".join(poly([(x - 10, 222), (x - 2, 230), (x - 10, 238)], "#ffd23f", "#8a6508", 1)
-                      + poly([(x + REEL_W + 10, 222), (x + REEL_W + 2, 230), (x + REEL_W + 10, 238)], "#ffd23f", "#8a6508", 1)
-                      for x in REEL_X[:1] + REEL_X[3:4]))
+            + poly([(REEL_X[0] - 16, 218), (REEL_X[0] - 4, 230), (REEL_X[0] - 16, 242)], "#ffd23f", "#8a6508", 1)
+            + poly([(REEL_X[3] + REEL_W + 16, 218), (REEL_X[3] + REEL_W + 4, 230), (REEL_X[3] + REEL_W + 16, 242)],
+                   "#ffd23f", "#8a6508", 1))
     put("TheSlotMachine", svg(800, 430, body, defs))
     defs = lgrad("g", [(0, "#b8b8b8"), (0.2, "#f4f4f4"), (0.5, "#ffffff"), (0.8, "#f4f4f4"), (1, "#b8b8b8")])
     put("WheelBgSlotMachine", svg(105, 315, rect(0, 0, 105, 315, 0, "url(#g)"), defs))

@@ -32,13 +32,16 @@ ArtPiece::ArtPiece(const QString &name, QGraphicsItem *parent)
         auto field = [this](const QString &fieldName, qreal pixelSize, qreal top) {
             auto *t = new QGraphicsTextItem(this);
             t->setObjectName(fieldName);
-            t->setFont(Fonts::font(Fonts::Bold, pixelSize));
+            QFont font = Fonts::font(Fonts::Bold, pixelSize);
+            // Tight enough that "10" fits the strip.
+            font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+            t->setFont(font);
             t->setDefaultTextColor(Qt::black);
             t->setAcceptedMouseButtons(Qt::NoButton);
             t->setPos(-15 - t->boundingRect().width() / 2, top);
             _fields.append(t);
         };
-        field(QStringLiteral("labelNumber"), 18, -37);
+        field(QStringLiteral("labelNumber"), 16, -38);
         field(QStringLiteral("labelSuit"), 24, -15);
     }
     if (isClip()) {

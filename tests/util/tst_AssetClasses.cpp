@@ -33,6 +33,21 @@ QRgb averageColour(const QImage &image) {
         }
     return n ? qRgb(int(r / n), int(g / n), int(b / n)) : 0;
 }
+
+// Fills the card's fields as the card view does: suit at 24 px, rank at the field's own size,
+// both centred on x = -15, the suit's top 15 above the origin.
+void fillCard(ArtPiece *card, const QString &label, const QString &rank, const QString &suit, const QString &colour) {
+    card->gotoAndStop(label);
+    QGraphicsTextItem *s = card->textField(QStringLiteral("labelSuit"));
+    QGraphicsTextItem *n = card->textField(QStringLiteral("labelNumber"));
+    s->setHtml(QStringLiteral("<font color=\"%1\" style=\"font-size:24px\">%2</font>").arg(colour, suit));
+    n->setHtml(QStringLiteral("<font color=\"%1\">%2</font>").arg(colour, rank));
+    for (QGraphicsTextItem *t : {s, n}) {
+        t->adjustSize();
+        t->setX(-15 - t->boundingRect().width() / 2);
+    }
+    s->setY(-15);
+}
 } // namespace
 
 class tst_AssetClasses : public QObject {
@@ -49,6 +64,7 @@ private slots:
     void stretchedWindowKeepsItsCorners();
     void pixmapsAreCached();
     void contactSheet();
+    void scenes();
 };
 
 void tst_AssetClasses::catalogueHasTheNinetyNineNames() {
@@ -172,12 +188,22 @@ void tst_AssetClasses::cardBackCarriesBothFields() {
     number->setHtml("<font color=\"#CC0033\">10</font>");
     const QImage face = card->toImage(2);
     QVERIFY(face != blank);
-    // The rank and suit ink stays on the card, in its left half.
-    const QRectF cardRect = card->boundingRect();
+    // Centred on x = -15 as the card view places them, the red ink of "10" and the
+    // heart lies whole on the card (clear of its edges) and in its left half.
     for (QGraphicsTextItem *t : {suit, number}) {
-        QRectF ink = t->mapRectToParent(t->boundingRect().adjusted(4, 4, -4, -4));
-        QVERIFY2(ink.left() >= cardRect.left() - 1 && ink.right() <= 0, qPrintable(t->objectName()));
+        t->adjustSize();
+        t->setX(-15 - t->boundingRect().width() / 2);
     }
+    const QImage placed = card->toImage(2);
+    QRect ink;
+    for (int y = 0; y < placed.height(); ++y)
+        for (int x = 0; x < placed.width(); ++x) {
+            const QColor c = placed.pixelColor(x, y);
+            if (c.alpha() == 255 && c.red() > 150 && c.green() < 90) ink |= QRect(x, y, 1, 1);
+        }
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() > 2 && ink.top() > 2 && ink.bottom() < placed.height() - 3, qPrintable(QString::number(ink.left())));
+    QVERIFY2(ink.right() < placed.width() / 2, qPrintable(QString::number(ink.right())));
 }
 
 void tst_AssetClasses::clipsLoopUntilStoppedAndLeaveTheTicker() {
@@ -339,19 +365,8 @@ void tst_AssetClasses::contactSheet() {
                             {"hide", "", "", "#000000"}};
     for (qsizetype i = 0; i < faces.size(); ++i) {
         std::unique_ptr<ArtPiece> card(AssetClasses::create("CardClass"));
-        card->gotoAndStop(faces[i].label);
-        for (const auto &[field, text, size] : {std::tuple{QStringLiteral("labelSuit"), faces[i].suit, 24},
-                                                 std::tuple{QStringLiteral("labelNumber"), faces[i].rank, 0}}) {
-            QGraphicsTextItem *t = card->textField(field);
-            const QString sizeAttr = size ? QStringLiteral(" style=\"font-size:%1px\"").arg(size) : QString();
-            t->setHtml(QStringLiteral("<p align=\"center\"><font color=\"%1\"%2>%3</font></p>")
-                           .arg(faces[i].colour, sizeAttr, text));
-            if (size) t->setFont(Fonts::font(Fonts::Bold, size));
-            t->adjustSize();
-            t->setX(-15 - t->boundingRect().width() / 2);
-            if (size) t->setY(-15);
-        }
-        p.drawImage(QPointF(20 + i * 110, y + 8), card->toImage(2));
+        fillCard(card.get(), faces[i].label, faces[i].rank, faces[i].suit, faces[i].colour);
+        p.drawImage(QPointF(20 + i * 150, y + 2), card->toImage(2));
     }
     // Stretched controls: corners keep their size.
     y += cellH;
@@ -368,6 +383,108 @@ void tst_AssetClasses::contactSheet() {
     const QString dir = QStringLiteral(POKER_TEST_OUTPUT_DIR);
     QDir().mkpath(dir);
     QVERIFY(sheet.save(dir + QStringLiteral("/contact-sheet.png")));
+    // The same in parts of four rows, for a closer look.
+    for (int part = 0; part * 4 * cellH < sheet.height(); ++part)
+        sheet.copy(0, part * 4 * cellH, sheet.width(), 4 * cellH)
+            .save(dir + QStringLiteral("/contact-sheet-part%1.png").arg(part + 1));
+}
+
+// The table and the splash put together from their pieces, at the places the screens use.
+void tst_AssetClasses::scenes() {
+    QGraphicsScene scene(0, 0, 800, 1920);
+    auto add = [&scene](const QString &name, qreal x, qreal y, QGraphicsItem *parent = nullptr) {
+        ArtPiece *a = AssetClasses::create(name, parent);
+        if (!parent) scene.addItem(a);
+        a->setPos(x, y);
+        return a;
+    };
+    add("TableBackground", 0, 0);
+    scene.addRect(0, 430, 799, 49, Qt::NoPen, Qt::white);
+    const QList<QPointF> seats{{460, 290}, {240, 290}, {85, 160}, {160, 20}, {550, 20}, {585, 160}};
+    const QList<QPointF> piles{{505, 265}, {290, 265}, {230, 200}, {235, 130}, {565, 130}, {545, 200}};
+    for (int s = 0; s < 6; ++s) {
+        ArtPiece *box = add(s == 3 ? "BackgrYellow" : "Backgr", seats[s].x(), seats[s].y());
+        const bool own = s == 0;
+        for (int c = 0; c < 5; ++c) {
+            ArtPiece *card = AssetClasses::create("CardClass", box);
+            if (own) {
+                static const char *ranks[] = {"10", "J", "Q", "K", "A"};
+                fillCard(card, c == 1 ? "jack" : c == 2 ? "queen" : c == 3 ? "king" : "show", ranks[c],
+                         c % 2 ? "&#9829;" : "&#9824;", c % 2 ? "#CC0033" : "#000000");
+                card->setScale(0.92);
+                card->setPos(3 + 18 * c + 25 * 0.92, 40 + 35 * 0.92);
+            } else {
+                card->gotoAndStop("hide");
+                card->setScale(0.5);
+                card->setPos(60 + 10 * c + 12.5, 70 + 17.5);
+            }
+        }
+        if (s == 4) add("Winner", 23, -18, box);
+        const int chips = 2 + s;
+        for (int c = 0; c < chips; ++c) {
+            ArtPiece *chip = add("ChipClass", piles[s].x() + (c % 2 ? 0 : 25) * (chips >= 6), piles[s].y() - 4 * (chips >= 6 ? c / 2 : c));
+            chip->gotoAndStop(12 - c);
+        }
+    }
+    // The user's cards raised for the draw, above the own seat.
+    for (int c = 0; c < 5; ++c) {
+        ArtPiece *card = AssetClasses::create("CardClass");
+        scene.addItem(card);
+        fillCard(card, "show", QString::number(c + 2), "&#9830;", "#CC0033");
+        card->setScale(1.3);
+        card->setPos(460 - 85 + 60 * c + 25 * 1.3, 290 - 95 + 35 * 1.3);
+    }
+    add("BtnSitDownSeat", 60, 180);
+    add("ChatSpeakIcon", 5, 390);
+    // The splash, below.
+    ArtPiece *bg = add("Login_Background", 0, 480);
+    bg->setSize(800, 480);
+    add("Quarlix_Logo", 310, 780)->setSize(180, 40);
+    add("TexasHoldemLogo", 140, 830);
+    const QList<std::tuple<QString, int, int, int>> columns{
+        {"Red", 380, 180, 23}, {"Blue", 325, 180, 15}, {"Black", 430, 190, 19}, {"Green", 460, 210, 17}};
+    for (const auto &[colour, x, base, count] : columns)
+        for (int k = 0; k < count; ++k) add(colour + QStringLiteral("_%1").arg(1 + k % 3), x, 480 + base - 5 * k);
+    add("FrontpageCards", 280, 585);
+    // The slot machine, below the splash, at its place under the header.
+    const qreal slotY = 960 + 50;
+    add("SlotmachineBackground", 0, slotY)->setSize(800, 430);
+    for (int c = 0; c < 5; ++c) {
+        const qreal x = 113 + 116 * c;
+        add("WheelBgSlotMachine", x, slotY + 77);
+        // The window shows the lower 92 px of cell v - 1, cell v and the upper 101 px of cell v + 1.
+        for (int k = -1; k <= 1; ++k) {
+            const QString reel = c == 0 ? QStringLiteral("GamesSlotMachine") : QStringLiteral("NumbersSlotMachine");
+            ArtPiece *cell = add(reel, x, slotY + 169 + 122 * k);
+            cell->gotoAndStop(1 + (c + 3 + k) % (c == 0 ? 8 : 10));
+            if (k == -1) cell->setPos(x, slotY + 169 - 122);
+        }
+        add("WheelTopLayerSlotMachine", x, slotY + 77);
+    }
+    scene.addRect(0, 960, 800, 50, Qt::NoPen, QColor(0x22, 0x22, 0x22)); // the header's place
+    add("TheSlotMachine", 0, slotY);
+    add("YellowButtonSlotMachine", 60, slotY + 385);
+    add("SpinButtonSlotMachine", 250, slotY + 338);
+    add("RedButtonSlotMachine", 587, slotY + 385);
+    // The lobby while it connects.
+    const qreal lobbyY = 1440 + 50;
+    add("Login_Background", 0, lobbyY)->setSize(800, 430);
+    add("Win_Beige", 20, lobbyY + 30)->setSize(570, 320);
+    add("Button_Green", 630, lobbyY + 30)->setSize(140, 90);
+    add("ButtonYellow", 630, lobbyY + 140)->setSize(140, 90);
+    ArtPiece *connecting = add("Connect_Class", 0, lobbyY);
+    connecting->gotoAndStop(5);
+    QImage image(800, 1920, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    scene.render(&p);
+    p.end();
+    const QString dir = QStringLiteral(POKER_TEST_OUTPUT_DIR);
+    QDir().mkpath(dir);
+    QVERIFY(image.save(dir + QStringLiteral("/art-scenes.png")));
+    for (int band = 0; band < 4; ++band)
+        image.copy(0, band * 480, 800, 480).save(dir + QStringLiteral("/art-scenes-%1.png").arg(band + 1));
 }
 
 QTEST_MAIN(tst_AssetClasses)
