@@ -475,9 +475,9 @@ def make_cards():
                 + text(11, 21, rank, 17, colour) + suit(kind, 3.5, 25, 15, colour)
                 + suit(kind, 17, 30, 34, colour))
 
-    body = (group(mini_card("A", "spade", "#111111"), transform="translate(14,46) rotate(-24)")
-            + group(mini_card("K", "heart", "#cc0033"), transform="translate(42,30) rotate(-8)")
-            + group(mini_card("A", "diamond", "#cc0033"), transform="translate(76,24) rotate(8)"))
+    body = (group(mini_card("A", "spade", "#111111"), transform="translate(8,62) rotate(-24)")
+            + group(mini_card("K", "heart", "#cc0033"), transform="translate(34,50) rotate(-8)")
+            + group(mini_card("A", "diamond", "#cc0033"), transform="translate(68,46) rotate(8)"))
     put("FrontpageCards", svg(150, 140, body))
 
 

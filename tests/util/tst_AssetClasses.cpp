@@ -230,6 +230,19 @@ void tst_AssetClasses::clipsLoopUntilStoppedAndLeaveTheTicker() {
     QCOMPARE(gear->currentFrame(), 3);
     gear->play();
     QVERIFY(ticker.isRunning());
+    // Hidden, directly or with its parent, it waits; shown again, it goes on.
+    gear->hide();
+    QVERIFY(!ticker.isRunning());
+    gear->show();
+    QVERIFY(ticker.isRunning());
+    QGraphicsRectItem holder;
+    gear->setParentItem(&holder);
+    holder.hide();
+    QVERIFY(!ticker.isRunning());
+    QVERIFY(gear->isPlaying());
+    holder.show();
+    QVERIFY(ticker.isRunning());
+    gear->setParentItem(nullptr);
     gear.reset();
     QVERIFY(!ticker.isRunning());
     // A still picture never plays.
