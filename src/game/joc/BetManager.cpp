@@ -16,12 +16,14 @@ BetManager::BetManager(QGraphicsItem *parent) : BaseWindow(parent) {
     // Built here rather than on first display so that a payment that comes
     // early still has a pile to land on; each stack draws itself once shown.
     for (int seat = 0; seat < SEATS; ++seat) {
-        auto *pile = new ChipContainer(this);
+        auto *pile = new ChipContainer;
         pile->setPos(betPos(seat));
+        pile->setParentItem(this);
         _chipContainer.append(pile);
     }
-    _potChips = new ChipContainer(this);
+    _potChips = new ChipContainer;
     _potChips->setPos(POT_CHIPS_X, POT_CHIPS_Y);
+    _potChips->setParentItem(this);
 }
 
 QPointF BetManager::playerPos(int seat) {
@@ -46,8 +48,11 @@ void BetManager::initBets() {
 }
 
 void BetManager::move(qint64 amount, const QPointF &from, const QPointF &to, std::function<void()> landed) {
-    auto *stack = new ChipContainer(this);
+    // Parented after construction: an item given its parent in the constructor
+    // misses the scene change that builds it.
+    auto *stack = new ChipContainer;
     stack->setPos(from);
+    stack->setParentItem(this);
     stack->setValue(amount);
     _moving.append(stack);
     const int hand = _hand;

@@ -7,7 +7,8 @@
 ChipContainer::ChipContainer(QGraphicsItem *parent) : BaseWindow(parent) {}
 
 void ChipContainer::build() {
-    containerSprite = new BaseWindow(this);
+    containerSprite = new BaseWindow;
+    containerSprite->setParentItem(this);
     TextFormat format(Fonts::Bold, 10, Qt::white, true);
     format.align = Qt::AlignHCenter;
     chipLabel = Util::createTextBox(0, 0, LABEL_WIDTH, 14, true, format, false, this);

@@ -79,6 +79,7 @@ private slots:
         QCOMPARE(m[0].from, BetManager::playerPos(2));
         QCOMPARE(m[0].to, BetManager::betPos(2));
         QCOMPARE(m[0].ms, 700);
+        QCOMPARE(_bets->movingStacks()[0]->drawnValues(), (QList<int>{100, 100, 50}));
         QCOMPARE(_bets->pile(2)->getCurrentSum(), 0LL); // nothing lands before the move ends
 
         animationOf(_bets->movingStacks()[0])->setCurrentTime(350);
