@@ -1,36 +1,170 @@
 #include "util/ArtPiece.h"
 
 #include "util/AssetClasses.h"
+#include "util/Fonts.h"
+#include "util/FrameTicker.h"
 
+#include <QGraphicsTextItem>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QTextDocument>
+#include <cmath>
+
+namespace {
+const QString CardName = QStringLiteral("CardClass");
+const QString HideLabel = QStringLiteral("hide");
+
+// The painter's scale, rounded up to an eighth so that a moving scale does not
+// fill the cache with near-identical pixmaps.
+qreal deviceScale(const QPainter *painter) {
+    const QTransform t = painter->worldTransform();
+    const qreal s = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    return qBound(0.125, std::ceil(s * 8 - 0.01) / 8, 8.0);
+}
+} // namespace
 
 ArtPiece::ArtPiece(const QString &name, QGraphicsItem *parent)
-    : QGraphicsObject(parent), _name(name), _size(AssetClasses::naturalSize(name)) {}
+    : QGraphicsObject(parent), _name(name), _size(AssetClasses::naturalSize(name)) {
+    if (AssetClasses::isCentred(_name)) _origin = QPointF(-_size.width() / 2, -_size.height() / 2);
+    if (_name == CardName) {
+        // The rank and the suit sign sit one above the other in the card's left strip,
+        // the part that stays in view when the cards overlap.
+        auto field = [this](const QString &fieldName, qreal pixelSize, qreal top) {
+            auto *t = new QGraphicsTextItem(this);
+            t->setObjectName(fieldName);
+            QFont font = Fonts::font(Fonts::Bold, pixelSize);
+            // Tight enough that "10" fits the strip.
+            font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+            t->setFont(font);
+            t->setDefaultTextColor(Qt::black);
+            t->setAcceptedMouseButtons(Qt::NoButton);
+            t->setPos(-15 - t->boundingRect().width() / 2, top);
+            _fields.append(t);
+        };
+        field(QStringLiteral("labelNumber"), 16, -38);
+        field(QStringLiteral("labelSuit"), 24, -15);
+    }
+    if (isClip()) {
+        setFrame(1);
+        play();
+    }
+}
 
-ArtPiece::~ArtPiece() = default;
+ArtPiece::~ArtPiece() { stop(); }
 
 bool ArtPiece::isClip() const { return AssetClasses::isClip(_name); }
 int ArtPiece::totalFrames() const { return AssetClasses::frameLabels(_name).size(); }
 QString ArtPiece::currentLabel() const { return AssetClasses::frameLabels(_name).value(_frame - 1); }
-void ArtPiece::gotoAndStop(int frame) {
-    _frame = qBound(1, frame, qMax(1, totalFrames()));
-    _playing = false;
-    update();
+
+void ArtPiece::setFrame(int frame) {
+    const int f = qBound(1, frame, qMax(1, totalFrames()));
+    if (f != _frame) {
+        _frame = f;
+        update();
+    }
+    // The back carries the fields but never shows what a face wrote into them.
+    if (!_fields.isEmpty()) {
+        const bool face = currentLabel() != HideLabel;
+        for (auto *t : _fields) t->setVisible(face);
+    }
 }
+
+void ArtPiece::gotoAndStop(int frame) {
+    stop();
+    setFrame(frame);
+}
+
 void ArtPiece::gotoAndStop(const QString &label) {
     const int i = AssetClasses::frameLabels(_name).indexOf(label);
     if (i >= 0) gotoAndStop(i + 1);
 }
-void ArtPiece::play() { _playing = true; }
-void ArtPiece::stop() { _playing = false; }
-void ArtPiece::advanceFrame() {}
-QSizeF ArtPiece::naturalSize() const { return AssetClasses::naturalSize(_name); }
-void ArtPiece::setSize(const QSizeF &size) {
-    prepareGeometryChange();
-    _size = size;
+
+void ArtPiece::gotoAndPlay(int frame) {
+    setFrame(frame);
+    play();
 }
-QGraphicsTextItem *ArtPiece::textField(const QString &) const { return nullptr; }
+
+void ArtPiece::play() {
+    if (_playing || totalFrames() < 2) return;
+    _playing = true;
+    _ticks = 0;
+    _tickerId = FrameTicker::instance().subscribe(this, [this] { advanceFrame(); });
+}
+
+void ArtPiece::stop() {
+    if (_tickerId) FrameTicker::instance().unsubscribe(_tickerId);
+    _tickerId = 0;
+    _playing = false;
+}
+
+void ArtPiece::advanceFrame() {
+    if (++_ticks < AssetClasses::ticksPerFrame(_name)) return;
+    _ticks = 0;
+    setFrame(_frame % totalFrames() + 1);
+}
+
+QSizeF ArtPiece::naturalSize() const { return AssetClasses::naturalSize(_name); }
+
+void ArtPiece::setSize(const QSizeF &size) {
+    const QSizeF s(qMax<qreal>(0, size.width()), qMax<qreal>(0, size.height()));
+    if (s == _size) return;
+    prepareGeometryChange();
+    _size = s;
+    if (AssetClasses::isCentred(_name)) _origin = QPointF(-s.width() / 2, -s.height() / 2);
+    update();
+}
+
+QGraphicsTextItem *ArtPiece::textField(const QString &fieldName) const {
+    for (auto *t : _fields)
+        if (t->objectName() == fieldName) return t;
+    return nullptr;
+}
+
 QRectF ArtPiece::boundingRect() const { return QRectF(_origin, _size); }
-void ArtPiece::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) {
-    painter->fillRect(boundingRect(), QColor(90, 90, 90));
+
+void ArtPiece::drawFrame(QPainter *painter) const {
+    if (_size.isEmpty()) return;
+    const qreal ratio = deviceScale(painter);
+    if (_pixmap.isNull() || _pixmapFrame != _frame || _pixmapRatio != ratio ||
+        _pixmap.deviceIndependentSize() != QSizeF(std::ceil(_size.width() * ratio - 0.001) / ratio,
+                                                  std::ceil(_size.height() * ratio - 0.001) / ratio)) {
+        _pixmap = AssetClasses::pixmap(_name, _size, _frame, ratio);
+        _pixmapFrame = _frame;
+        _pixmapRatio = ratio;
+    }
+    if (_pixmap.isNull()) return;
+    const QTransform t = painter->worldTransform();
+    const bool plain = t.type() <= QTransform::TxScale && qFuzzyCompare(t.m11(), ratio) && qFuzzyCompare(t.m22(), ratio);
+    if (!plain) painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->drawPixmap(_origin, _pixmap);
+}
+
+void ArtPiece::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) { drawFrame(painter); }
+
+void ArtPiece::render(QPainter *painter) const {
+    painter->save();
+    drawFrame(painter);
+    for (auto *t : _fields) {
+        if (!t->isVisible()) continue;
+        painter->save();
+        painter->setTransform(t->itemTransform(this), true);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = t->boundingRect();
+        t->paint(painter, &option, nullptr);
+        painter->restore();
+    }
+    painter->restore();
+}
+
+QImage ArtPiece::toImage(qreal scale) const {
+    const QSize px(int(std::ceil(_size.width() * scale - 0.001)), int(std::ceil(_size.height() * scale - 0.001)));
+    if (px.isEmpty()) return QImage();
+    QImage image(px, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.scale(scale, scale);
+    p.translate(-_origin);
+    render(&p);
+    return image;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QGraphicsObject>
+#include <QImage>
+#include <QPixmap>
 #include <QStringList>
 
 class QGraphicsTextItem;
@@ -22,6 +24,7 @@ public:
 
     void gotoAndStop(int frame);
     void gotoAndStop(const QString &label);
+    void gotoAndPlay(int frame);
     void play();
     void stop();
     bool isPlaying() const { return _playing; }
@@ -39,16 +42,30 @@ public:
     // Named text fields inside the art (CardClass: labelSuit, labelNumber).
     QGraphicsTextItem *textField(const QString &fieldName) const;
 
+    // Draws the current frame and its visible text fields in the piece's own
+    // coordinates, without a scene (for pieces drawn into a bitmap).
+    void render(QPainter *painter) const;
+    // The same into a transparent image of the drawn size times scale; the
+    // image's top-left is the top-left of the art.
+    QImage toImage(qreal scale = 1.0) const;
+
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    void setFrame(int frame);
     void advanceFrame();
+    void drawFrame(QPainter *painter) const;
     QString _name;
     int _frame = 1;
     bool _playing = false;
     int _tickerId = 0;
+    int _ticks = 0;
     QSizeF _size;
     QPointF _origin; // top-left of the art relative to the item's origin
     QList<QGraphicsTextItem *> _fields;
+    // The last pixmap drawn, kept so a repaint at the same size skips the cache lookup.
+    mutable QPixmap _pixmap;
+    mutable int _pixmapFrame = 0;
+    mutable qreal _pixmapRatio = 0;
 };
