@@ -56,6 +56,8 @@ private slots:
         for (qsizetype i = 0; i < drawn.size(); ++i) {
             ArtPiece *chip = stack->chips().at(i);
             QCOMPARE(chip->name(), QStringLiteral("ChipClass"));
+            QCOMPARE(chip->currentLabel(), QStringLiteral("c%1").arg(drawn.at(i)));
+            QVERIFY(!chip->isPlaying());
             QCOMPARE(chip->parentItem()->parentItem(), stack);
         }
     }
