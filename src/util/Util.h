@@ -1,5 +1,8 @@
 #pragma once
 
+#include "util/CardRecord.h"
+
+#include <QList>
 #include "util/TextFormat.h"
 
 #include <QString>
@@ -23,6 +26,12 @@ public:
     static QString GOOGLE_PLAY_LICENSE_KEY();
     static QString ENCRIPTION_KEY();
 
+    // Hand evaluator. The cards of the best poker hand among five distinct
+    // cards: five cards, or the four of four of a kind. Anything else (invalid
+    // records, repeats, another count) gives its valid cards, highest first.
+    static QList<CardRecord> evaluateHand(QList<CardRecord> cards);
+    // Value sign and suit sign of each card, separated by single blanks.
+    static QString convertArrayToString(const QList<CardRecord> &cards);
     // Widget factories. The result belongs to `parent` when one is given,
     // otherwise to the caller until it is parented or added to a scene.
     static TextBox *createTextBox(qreal x, qreal y, qreal width, qreal height, bool embedFonts,

@@ -1,0 +1,43 @@
+#include "game/joc/components/CustomCheckBox.h"
+
+#include "util/AssetClasses.h"
+#include "util/Fonts.h"
+
+#include <QBrush>
+#include <QGraphicsSimpleTextItem>
+#include <QPainter>
+
+namespace {
+const QRectF Box(6, 3, 14, 14);
+}
+
+CustomCheckBox::CustomCheckBox(qreal width, QGraphicsItem *parent) : QGraphicsObject(parent), _width(width) {
+    setAcceptedMouseButtons(Qt::NoButton);
+    _label = new QGraphicsSimpleTextItem(this);
+    _label->setAcceptedMouseButtons(Qt::NoButton);
+    _label->setFont(Fonts::font(Fonts::Regular, 13));
+    _label->setBrush(QColor(0xFF, 0xFF, 0xFF));
+    _label->setPos(Box.right() + 5, 2);
+}
+
+void CustomCheckBox::setLabel(const QString &label) { _label->setText(label); }
+QString CustomCheckBox::label() const { return _label->text(); }
+
+void CustomCheckBox::setSelected(bool selected) {
+    if (_selected == selected) return;
+    _selected = selected;
+    update();
+}
+
+void CustomCheckBox::setLabelEnabled(bool enabled) {
+    _labelEnabled = enabled;
+    _label->setBrush(enabled ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x66, 0x66, 0x66));
+}
+
+void CustomCheckBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) {
+    painter->setPen(QColor(0x55, 0x44, 0x00));
+    painter->setBrush(_labelEnabled ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xDD, 0xDD, 0xDD));
+    painter->drawRect(Box);
+    if (_selected)
+        painter->drawPixmap(Box.topLeft(), AssetClasses::pixmap(QStringLiteral("CompCheckboxCheck"), Box.size().toSize()));
+}

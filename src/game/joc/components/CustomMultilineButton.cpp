@@ -1,0 +1,55 @@
+#include "game/joc/components/CustomMultilineButton.h"
+
+#include "util/Fonts.h"
+
+#include <QBrush>
+#include <QGraphicsSimpleTextItem>
+
+namespace {
+const QColor White(0xFF, 0xFF, 0xFF);
+const QColor Grey(0x66, 0x66, 0x66);
+} // namespace
+
+CustomMultilineButton::CustomMultilineButton(QGraphicsItem *parent) : SkinButton(parent) {
+    setSkin(Up, QStringLiteral("Button_Green"));
+    setSkin(Down, QStringLiteral("Button_Green"));
+    setSkin(Over, QStringLiteral("Button_Red"));
+    setLabel(QString());
+    setSize(100, 40);
+    _big = new QGraphicsSimpleTextItem(this);
+    _big->setFont(Fonts::font(Fonts::Regular, 16));
+    _big->setBrush(White);
+    _big->setAcceptedMouseButtons(Qt::NoButton);
+    _small = new QGraphicsSimpleTextItem(this);
+    _small->setFont(Fonts::font(Fonts::Regular, 12));
+    _small->setBrush(White);
+    _small->setAcceptedMouseButtons(Qt::NoButton);
+    _small->hide();
+    layoutLines();
+}
+
+void CustomMultilineButton::enableMultilineButton(bool enabled) {
+    setEnabled(enabled);
+    _big->setBrush(enabled ? White : Grey);
+}
+
+void CustomMultilineButton::textMultilineButton(const QString &big, const QString &small) {
+    _big->setText(big);
+    _big->setBrush(isEnabled() ? White : Grey);
+    _small->setText(small);
+    _small->setVisible(!small.isEmpty());
+    layoutLines();
+}
+
+void CustomMultilineButton::layoutLines() {
+    const qreal w = size().width();
+    const qreal top = _small->isVisible() ? BigTop - 3 : BigTop + 2;
+    _big->setPos((w - _big->boundingRect().width()) / 2, top);
+    _small->setPos((w - _small->boundingRect().width()) / 2, top + 20);
+}
+
+QString CustomMultilineButton::bigText() const { return _big->text(); }
+QString CustomMultilineButton::smallText() const { return _small->isVisible() ? _small->text() : QString(); }
+bool CustomMultilineButton::isSmallVisible() const { return _small->isVisible(); }
+qreal CustomMultilineButton::bigY() const { return _big->y(); }
+QColor CustomMultilineButton::bigColor() const { return _big->brush().color(); }

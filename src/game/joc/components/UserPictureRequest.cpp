@@ -1,0 +1,28 @@
+#include "game/joc/components/UserPictureRequest.h"
+
+#include "util/BuildSettings.h"
+#include "util/WebClient.h"
+
+#include <QUrl>
+
+bool UserPictureRequest::isPictureAddress(const QString &reply) {
+    const QUrl url(reply, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+void UserPictureRequest::load(const QString &userName, QObject *receiver,
+                              std::function<void(const QPixmap &)> loaded) {
+    WebClient::instance().post(
+        BuildSettings::siteAddress(QStringLiteral("/mobile/get-user-picture")),
+        {{QStringLiteral("userName"), userName}}, receiver, [receiver, loaded](bool ok, const QString &reply) {
+            // The reply is taken whole, as the site sent it.
+            if (!ok || !isPictureAddress(reply)) return;
+            WebClient::instance().getBytes(reply, receiver, [loaded](bool ok, const QByteArray &bytes) {
+                if (!ok) return;
+                QPixmap picture;
+                if (picture.loadFromData(bytes) && !picture.isNull()) loaded(picture);
+            });
+        });
+}
