@@ -3,7 +3,7 @@
 #include "RenderToPng.h"
 
 #include "HeaderWindow.h"
-#include "game/ErrorCloseButton.h"
+#include "util/CustomButton.h"
 #include "game/ErrorWindow.h"
 #include "util/ArtPiece.h"
 #include "game/GameWindow.h"

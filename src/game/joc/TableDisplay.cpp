@@ -1,5 +1,6 @@
 #include "game/joc/TableDisplay.h"
 
+#include "game/joc/BetManager.h"
 #include "game/joc/GameManager.h"
 #include "game/joc/components/ActionManager.h"
 #include "game/joc/components/CustomSitDownButton.h"
@@ -73,7 +74,14 @@ TableDisplay::TableDisplay(GameManager *model) : QGraphicsObject(nullptr), _mode
         _holders[size_t(seat)] = holder;
     }
 
+    _chips = new BetManager;
+    _chips->setParentItem(this);
+
     GameManager *m = _model;
+    connect(m, &GameManager::chipsBet, _chips, [this](int seat, int amount) { _chips->putBetAmount(seat, amount); });
+    connect(m, &GameManager::chipsToPot, _chips, &BetManager::endBettingRound);
+    connect(m, &GameManager::chipsCleared, _chips, &BetManager::initBets);
+    connect(m, &GameManager::chipsToWinners, _chips, &BetManager::endBetRoundWinner);
     connect(m, &GameManager::playerListed, this, &TableDisplay::onListed);
     connect(m, &GameManager::playerUnlisted, this, &TableDisplay::onUnlisted);
     connect(m, &GameManager::seatsRedrawn, this, &TableDisplay::redraw);
@@ -233,6 +241,7 @@ void TableDisplay::updateLang() {
 
 void TableDisplay::cleanUp() {
     _actionBar->cleanUp();
+    _chips->cleanUp();
     _sitDown->cleanUp();
     for (const auto &v : std::as_const(_views))
         if (v) v->cleanUp();
