@@ -515,8 +515,9 @@ def make_badges():
             body += circle(20 + (k - (min(n, 4) - 1) / 2) * 4, 36.5, 1.2, "#ffffff")
         frames += group(body, f"f{n}")
     put("Badges", svg(40, 40, frames))
+    # The scroll hint's arrow; left playing, it only pulses.
     frames = (group(poly([(1, 1.5), (15, 1.5), (8, 9)], "#ffffff", "#333333", 1), "f1")
-              + group(poly([(1, 8.5), (15, 8.5), (8, 1)], "#ffffff", "#333333", 1), "f2"))
+              + group(poly([(1, 1.5), (15, 1.5), (8, 9)], "#d8d8d8", "#333333", 1), "f2"))
     put("Arrows", svg(16, 10, frames))
 
 
