@@ -1,0 +1,270 @@
+#include "game/joc/DisplayManager.h"
+
+#include "game/joc/GameProperties.h"
+#include "game/joc/ChatManager.h"
+#include "game/joc/GameManager.h"
+#include "util/AssetClasses.h"
+#include "util/Fonts.h"
+#include "util/HitArea.h"
+#include "util/Lang.h"
+
+#include <QBrush>
+#include <QPen>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <cmath>
+
+namespace {
+
+// A move amount: a decimal number, whole points taken toward zero.
+bool readAmount(const QString &word, qint64 &out) {
+    bool ok = false;
+    const double v = word.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return false;
+    out = qint64(std::clamp(v, -9.0e18, 9.0e18));
+    return true;
+}
+
+double readScore(const QString &word) {
+    bool ok = false;
+    const double v = word.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+} // namespace
+
+DisplayManager::DisplayManager(QGraphicsItem *parent) : BaseWindow(parent) {
+    _gameManager = new GameManager(this);
+    connect(_gameManager, &BaseWindow::gameEvent, this, &DisplayManager::onGameEvent);
+}
+
+DisplayManager::~DisplayManager() = default;
+
+void DisplayManager::onGameEvent(const GameEvent &event) {
+    if (event.type == GameEvent::Send_Data) {
+        sendSendData(event.data);
+    } else if (event.type == GameEvent::Game_Data) {
+        if (event.data.contains(QLatin1String("closeWindow")))
+            sendGameData(event.data);
+        else
+            addToChat(event.data, false);
+    }
+}
+
+void DisplayManager::addToChat(const QString &line, bool counted) {
+    emit chatAdded(line, counted);
+    if (counted && !_chatVisible) {
+        ++_unread;
+        showUnread();
+    }
+}
+
+void DisplayManager::showUnread() {
+    if (_unreadLabel) _unreadLabel->setText(unreadText());
+}
+
+void DisplayManager::addPlayer(const QString &name, double score, bool spectator) {
+    _gameManager->joinGame(name, score, spectator);
+}
+
+void DisplayManager::removePlayer(const QString &name, bool spectator) { _gameManager->leaveGame(name, spectator); }
+
+void DisplayManager::displayChatMessage(const QString &line) { addToChat(line, true); }
+
+void DisplayManager::showGameHost(const QString &name) { _gameManager->setHost(name); }
+
+void DisplayManager::currentTurn(const QString &name) { _gameManager->currentTurn(name); }
+
+void DisplayManager::lastMove(const QString &move) {
+    const QStringList w = move.split(QLatin1Char(' '));
+    const QString name = w.value(0);
+    const QString action = w.value(1);
+    const QString amountWord = w.value(2);
+    const QString dealer = QStringLiteral("Dealer: ") + name + QLatin1Char(' ');
+    qint64 amount = 0;
+    // A move whose amount is no number changes nothing: 0 would mean something here.
+    const bool hasAmount = readAmount(amountWord, amount);
+    GameManager *gm = _gameManager;
+    if (action == QLatin1String("open")) {
+        if (!hasAmount) return;
+        gm->playerOpened(name, amount);
+        addToChat(dealer + Lang::getLang(QStringLiteral("open_mes")) + QLatin1Char(' ') + amountWord, false);
+    } else if (action == QLatin1String("draw")) {
+        if (!hasAmount) return;
+        gm->playerDraw(name, amount);
+        addToChat(dealer + Lang::getLang(QStringLiteral("exchanged_mes")) + QLatin1Char(' ') + amountWord, false);
+    } else if (action == QLatin1String("drop") || action == QLatin1String("fold")) {
+        gm->dropCards(name);
+        addToChat(dealer + Lang::getLang(QStringLiteral("renounce1_mes")), false);
+    } else if (action == QLatin1String("bet")) {
+        if (!hasAmount) return;
+        gm->placeBet(name, amount);
+        addToChat(dealer + Lang::getLang(QStringLiteral("parried_mes")) + QLatin1Char(' ') + amountWord, false);
+    } else if (action == QLatin1String("raise")) {
+        if (!hasAmount) return;
+        gm->raisePot(name, amount);
+        addToChat(dealer + Lang::getLang(QStringLiteral("creates_mes")) + QLatin1Char(' ') + amountWord, false);
+    } else if (action == QLatin1String("call")) {
+        gm->callBet(name);
+        addToChat(dealer + Lang::getLang(QStringLiteral("pais_mes")), false);
+    } else if (action == QLatin1String("check")) {
+        gm->check(name);
+        addToChat(dealer + Lang::getLang(QStringLiteral("check_btn")), false);
+    }
+}
+
+void DisplayManager::gameStart() {
+    _handStartSeen = true;
+    _gameManager->initPlayers();
+    _gameManager->startGame();
+}
+
+void DisplayManager::gameWinner(const QString &name) {
+    if (_handStartSeen) _gameManager->gameWinner(name);
+}
+
+void DisplayManager::gameDraw(const QString &names) {
+    if (_handStartSeen) _gameManager->gameDraw(names);
+}
+
+void DisplayManager::updateScore(const QString &name, double score) { _gameManager->updateScore(name, score); }
+
+void DisplayManager::messageFromServer(const QString &text) {
+    const QStringList w = text.split(QLatin1Char(' '));
+    const QString &sub = w.first();
+    if (sub == QLatin1String("deal")) {
+        for (int i = 0; i < 5; ++i) {
+            bool okV = false, okC = false;
+            const int value = w.value(2 * i + 1).toInt(&okV);
+            const int colour = w.value(2 * i + 2).toInt(&okC);
+            if (okV && okC) _gameManager->dealCards(GameProperties::_numeUtl, i, value, colour);
+        }
+    } else if (sub == QLatin1String("draw")) {
+        _gameManager->drawCards(text.mid(5));
+    } else if (sub == QLatin1String("rezultat")) {
+        if (_handStartSeen) _gameManager->displayResult(w);
+    } else if (sub == QLatin1String("rezumat")) {
+        _gameManager->initPlayers();
+        replaySummary(text);
+    } else if (sub == QLatin1String("alaturaend")) {
+        bool ok = false;
+        const int pos = w.value(1).toInt(&ok);
+        if (ok) _gameManager->alaturaEnd(pos, w.value(2));
+    }
+}
+
+// Entries are " M. word ..." with a one-character marker M; the text is
+// consumed from the front, as the server's own format cuts it.
+void DisplayManager::replaySummary(const QString &line) {
+    static const QString stop = QStringLiteral(". ");
+    QString t = line;
+    auto cutWord = [&t](QString &word) {
+        const int b = t.indexOf(QLatin1Char(' '));
+        if (b < 0) {
+            word = t;
+            t.clear();
+            return false;
+        }
+        word = t.left(b);
+        t = t.mid(b + 1);
+        return true;
+    };
+    while (t.size() > 1) {
+        const int p = t.indexOf(stop);
+        if (p < 0) break; // dropping single characters would never find one
+        t = t.mid(p + 2);
+        QString entry;
+        if (!cutWord(entry)) continue;
+        if (entry == QLatin1String("eAici")) {
+            QString name, score;
+            if (!cutWord(name)) break;
+            const bool more = cutWord(score);
+            addPlayer(name, readScore(score));
+            if (!more) break;
+        } else if (entry == QLatin1String("nuEAici")) {
+            QString name;
+            const bool more = cutWord(name);
+            removePlayer(name);
+            if (!more) break;
+        } else if (entry == QLatin1String("mutare")) {
+            const int q = t.indexOf(stop);
+            if (q < 0) {
+                lastMove(t);
+                break;
+            }
+            const QString record = t.left(std::max(0, q - 2));
+            t = t.mid(std::max(0, q - 1));
+            lastMove(record);
+        }
+    }
+}
+
+void DisplayManager::sitDown(const QString &name, int seat) { _gameManager->sitDown(name, seat); }
+void DisplayManager::getUpFromSeat(const QString &name) { _gameManager->getUpFromSeat(name); }
+void DisplayManager::wantToPlay(const QString &name) { _gameManager->wantToPlay(name); }
+void DisplayManager::sitOut(const QString &name) { _gameManager->sitOut(name); }
+void DisplayManager::playerReady(const QString &name) { _gameManager->playerReady(name); }
+void DisplayManager::activeChanged() { _gameManager->activeChanged(); }
+
+void DisplayManager::updateLang() {
+    _gameManager->updateLang();
+    if (_chat) _chat->updateLang();
+}
+
+void DisplayManager::cleanUp() {
+    _gameManager->cleanUp();
+    if (_chat) {
+        _chat->cleanUp();
+        disconnect(_chat, nullptr, this, nullptr);
+    }
+    disconnect(_gameManager, nullptr, this, nullptr);
+}
+
+void DisplayManager::toggleChat() {
+    _chatVisible = !_chatVisible;
+    _unread = 0;
+    showUnread();
+    emit chatVisibilityChanged(_chatVisible);
+}
+
+void DisplayManager::menuTapped() { sendGameData(QStringLiteral("toggleTabWindow 2")); }
+
+void DisplayManager::build() {
+    _chat = new joc::ChatManager;
+    _chat->setPos(20, 255);
+    _chat->setOpacity(0.7);
+    _chat->hide();
+    _chat->setParentItem(this);
+    connect(this, &DisplayManager::chatAdded, _chat, [this](const QString &line) { _chat->addToChat(line); });
+    connect(this, &DisplayManager::chatVisibilityChanged, _chat, [this](bool shown) { _chat->setVisible(shown); });
+    connect(_chat, &BaseWindow::gameEvent, this, [this](const GameEvent &e) {
+        if (e.type == GameEvent::Send_Data) sendSendData(e.data);
+    });
+
+    auto *icon = AssetClasses::create(QStringLiteral("ChatSpeakIcon"), this);
+    icon->setSize(25, 25);
+    icon->setPos(5, 390);
+    auto *chatTap = new HitArea(75, 75, this);
+    chatTap->setPos(5, 340);
+    connect(chatTap, &HitArea::clicked, this, &DisplayManager::toggleChat);
+
+    _unreadLabel = new QGraphicsSimpleTextItem(this);
+    _unreadLabel->setFont(Fonts::font(QStringLiteral("Tahoma_Bold"), 10));
+    _unreadLabel->setBrush(Qt::white);
+    _unreadLabel->setPos(17, 385);
+    _unreadLabel->setAcceptedMouseButtons(Qt::NoButton);
+    showUnread();
+
+    for (int row = 0; row < 3; ++row) {
+        const qreal y = 13 + row * 7;
+        auto *dot = new QGraphicsRectItem(760, y, 3, 3, this);
+        auto *bar = new QGraphicsRectItem(766, y, 20, 3, this);
+        for (auto *r : {dot, bar}) {
+            r->setPen(QPen(Qt::NoPen));
+            r->setBrush(QColor(0xDD, 0xDD, 0xDD));
+        }
+    }
+    auto *menuTap = new HitArea(80, 80, this);
+    menuTap->setPos(730, 5);
+    connect(menuTap, &HitArea::clicked, this, &DisplayManager::menuTapped);
+}

@@ -1,0 +1,96 @@
+#include "game/joc/components/ChatContainer.h"
+
+#include "game/joc/components/ChatElement.h"
+#include "util/CustomScrollbar.h"
+
+#include <QBrush>
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QPen>
+#include <utility>
+
+namespace joc {
+
+ChatContainer::ChatContainer(QGraphicsItem *parent) : BaseWindow(parent) {}
+
+void ChatContainer::build() {
+    _window = new QGraphicsRectItem(0, 0, CHAT_WIDTH, CHAT_HEIGHT, this);
+    _window->setPen(Qt::NoPen);
+    _window->setBrush(Qt::NoBrush);
+    _window->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    _window->setAcceptedMouseButtons(Qt::LeftButton);
+    _window->installSceneEventFilter(this);
+
+    _content = new BaseWindow;
+    _content->setParentItem(_window);
+
+    _scrollbar = new CustomScrollbar;
+    _scrollbar->setParentItem(this);
+    _scrollbar->setPos(SCROLLBAR_X, 0);
+    _scrollbar->setSize(SCROLLBAR_WIDTH, CHAT_HEIGHT);
+    _scrollbar->setScrollProperties(CHAT_HEIGHT, 0, 1);
+    connect(_scrollbar, &CustomScrollbar::scrolled, this,
+            [this](qreal position) { _content->setY(-position); });
+
+    const QStringList early = std::exchange(_pending, {}); // lines from before the list was shown
+    for (const QString &line : early)
+        addToChat(line);
+}
+
+void ChatContainer::addToChat(const QString &line) {
+    if (!_content) {
+        _pending.append(line);
+        return;
+    }
+    auto *element = new ChatElement;
+    element->data(line);
+    _elements.append(element);
+    element->setPos(0, _elementHeightPos);
+    element->setParentItem(_content);
+    _elementHeightPos += element->height();
+    const qreal range = _elementHeightPos - CHAT_HEIGHT;
+    _scrollbar->setScrollProperties(CHAT_HEIGHT, 0, range > 0 ? range : 1);
+    scrollTo(_scrollbar->maxScrollPosition());
+}
+
+qreal ChatContainer::scrollPosition() const {
+    return _scrollbar ? _scrollbar->scrollPosition() : 0;
+}
+
+void ChatContainer::scrollTo(qreal position) {
+    _scrollbar->setScrollPosition(position);
+    _content->setY(-_scrollbar->scrollPosition());
+}
+
+bool ChatContainer::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
+    if (watched != _window) return false;
+    auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress:
+        if (mouse->button() != Qt::LeftButton) return false;
+        // Pointer positions are taken as the device reports them.
+        _dragging = true;
+        _pressY = mouse->screenPos().y();
+        _pressPosition = _scrollbar->scrollPosition();
+        mouse->accept();
+        return true;
+    case QEvent::GraphicsSceneMouseMove:
+        if (!_dragging) return false;
+        scrollTo(_pressPosition + (_pressY - mouse->screenPos().y()));
+        return true;
+    case QEvent::GraphicsSceneMouseRelease:
+        if (!_dragging) return false;
+        _dragging = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ChatContainer::cleanUp() {
+    if (_scrollbar) disconnect(_scrollbar, nullptr, this, nullptr);
+    if (_window) _window->removeSceneEventFilter(this);
+    _dragging = false;
+}
+
+} // namespace joc

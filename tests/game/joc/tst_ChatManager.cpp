@@ -1,0 +1,396 @@
+#include "HeaderWindow.h"
+#include "game/joc/ChatManager.h"
+#include "game/joc/components/ChatContainer.h"
+#include "game/joc/components/ChatElement.h"
+#include "support/RenderToPng.h"
+#include "util/CustomScrollbar.h"
+#include "util/Lang.h"
+#include "util/SkinButton.h"
+#include "util/TextBox.h"
+#include "util/TextInput.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+using joc::ChatContainer;
+using joc::ChatElement;
+using joc::ChatManager;
+
+namespace {
+void mouse(QGraphicsScene &scene, QEvent::Type type, QPointF scenePos, QPointF screenPos,
+           Qt::MouseButtons buttons) {
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(scenePos);
+    event.setScreenPos(screenPos.toPoint());
+    event.setLastScenePos(scenePos);
+    event.setLastScreenPos(screenPos.toPoint());
+    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    event.setButtons(buttons);
+    if (type == QEvent::GraphicsSceneMousePress) {
+        event.setButtonDownScenePos(Qt::LeftButton, scenePos);
+        event.setButtonDownScreenPos(Qt::LeftButton, screenPos.toPoint());
+    }
+    event.setAccepted(false);
+    QCoreApplication::sendEvent(&scene, &event);
+}
+void click(QGraphicsScene &scene, QPointF p) {
+    mouse(scene, QEvent::GraphicsSceneMousePress, p, p, Qt::LeftButton);
+    mouse(scene, QEvent::GraphicsSceneMouseRelease, p, p, Qt::NoButton);
+}
+QPointF centreOf(QGraphicsItem *item) {
+    return item->mapToScene(item->boundingRect().center());
+}
+
+QStringList lines(ChatContainer *list) {
+    QStringList out;
+    for (ChatElement *e : list->elements())
+        out << e->line();
+    return out;
+}
+QString shown(ChatElement *e) {
+    return e->textField()->document()->toPlainText();
+}
+
+// The character format at the first occurrence of a piece of text in a line.
+QTextCharFormat formatAt(ChatElement *e, const QString &piece) {
+    QTextDocument *doc = e->textField()->document();
+    const QTextCursor found = doc->find(piece);
+    QTextCursor at(doc);
+    at.setPosition(found.selectionStart() + 1);
+    return at.charFormat();
+}
+} // namespace
+
+class tst_ChatManager : public QObject {
+    Q_OBJECT
+    QGraphicsScene *_scene = nullptr;
+    ChatManager *_chat = nullptr;
+    qint64 _now = 0;
+
+private slots:
+    void initTestCase() {
+        Fonts::registerFonts();
+        Lang::populateLang(Lang::EN_LANG);
+    }
+    void init() {
+        _now = 50000;
+        HeaderWindow::_userChatBanned = false;
+        _scene = new QGraphicsScene(0, 0, 800, 480);
+        _chat = new ChatManager([this] { return _now; });
+        _scene->addItem(_chat);
+    }
+    void cleanup() {
+        _chat->cleanUp();
+        delete _scene;
+        HeaderWindow::_userChatBanned = false;
+    }
+
+    void placeAndLook() {
+        QCOMPARE(_chat->pos(), QPointF(20, 255));
+        QCOMPARE(_chat->opacity(), 0.7);
+        QCOMPARE(_chat->tabButton(ChatManager::AllTab)->size(), QSizeF(120, 30));
+        QCOMPARE(_chat->tabButton(ChatManager::DealerTab)->size(), QSizeF(122, 31));
+        QCOMPARE(_chat->tabButton(ChatManager::UserTab)->size(), QSizeF(121, 30));
+        QCOMPARE(_chat->input()->size(), QSizeF(280, 20));
+        QCOMPARE(_chat->sendButton()->size(), QSizeF(60, 20));
+        QCOMPARE(_chat->sendButton()->label(), QStringLiteral("send"));
+        ChatContainer *list = _chat->list(ChatManager::AllTab);
+        QCOMPARE(list->scrollbar()->pos().x(), 335.0);
+        QCOMPARE(list->scrollbar()->height(), 95.0);
+        QCOMPARE(list->scrollbar()->pageSize(), 95.0);
+        // Everything stays inside the panel's bounds, y 2 to 159.
+        const QRectF bounds = _chat->mapRectFromScene(_chat->sceneBoundingRect() |
+                                                      _chat->mapRectToScene(_chat->childrenBoundingRect()));
+        QVERIFY2(bounds.top() >= 2 && bounds.bottom() <= 159.5,
+                 qPrintable(QString("%1 %2").arg(bounds.top()).arg(bounds.bottom())));
+    }
+
+    void sorting_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("dealer");
+        QTest::addColumn<bool>("user");
+        QTest::newRow("dealer line") << "Dealer: ana bets 20" << true << false;
+        QTest::newRow("system line") << "[system]: {server_message_won_pot,Ion,250}" << false << false;
+        QTest::newRow("local refusal") << "[local]: You are repeating yourself!" << false << false;
+        QTest::newRow("ATENTIE") << "ATENTIE: x" << false << false;
+        QTest::newRow("IMPORTANT") << "IMPORTANT:x" << false << false;
+        QTest::newRow("user line") << "bob: hi" << false << true;
+        QTest::newRow("join notice") << "Attention: bob has joined" << false << true;
+        QTest::newRow("leave notice") << "Atentie: bob has left" << false << true;
+        QTest::newRow("no colon") << "just words" << false << true;
+        QTest::newRow("dealer is exact") << "Dealer2: x" << false << true;
+    }
+    void sorting() {
+        QFETCH(QString, line);
+        QFETCH(bool, dealer);
+        QFETCH(bool, user);
+        _chat->addToChat(line);
+        QCOMPARE(lines(_chat->list(ChatManager::AllTab)), QStringList{line});
+        QCOMPARE(lines(_chat->list(ChatManager::DealerTab)), dealer ? QStringList{line} : QStringList{});
+        QCOMPARE(lines(_chat->list(ChatManager::UserTab)), user ? QStringList{line} : QStringList{});
+    }
+
+    void lineFormat_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("system") << "[system]: {server_message_won_pot,Ion,250}"
+                                << "<font color=\"#005500\"><b>[system]</b>: Ion won 250 points.</font><br>";
+        QTest::newRow("local") << "[local]: Max."
+                               << "<font color=\"#005500\"><b>[local]</b>:  Max.</font><br>";
+        QTest::newRow("ATENTIE") << "ATENTIE:x"
+                                 << "<font color=\"#005500\"><b>ATENTIE</b>: x</font><br>";
+        QTest::newRow("IMPORTANT")
+            << "IMPORTANT:x standart_message07"
+            << "<font color=\"#440000\"><b>IMPORTANT</b>:x You were disconnected by the "
+               "server (code 07).</font><br>";
+        QTest::newRow("dealer") << "Dealer: ana calls"
+                                << "<font color=\"#7D0522\"><b>Dealer</b>: ana calls</font><br>";
+        QTest::newRow("user") << "bob: hi"
+                              << "<b>bob</b>: hi<br>";
+        QTest::newRow("no template for users") << "bob: {server_message_won_pot,a,b}"
+                                               << "<b>bob</b>: {server_message_won_pot,a,b}<br>";
+        QTest::newRow("no colon") << "just words"
+                                  << "just words<br>";
+        QTest::newRow("markup escaped first") << "bob<i>: <b>hi</b> &amp;"
+                                              << "<b>bob&lt;i&gt;</b>: &lt;b&gt;hi&lt;/b&gt; &amp;<br>";
+        QTest::newRow("markup in a system line")
+            << "[system]: {server_message_won_pot,<b>Ion</b>,1}"
+            << "<font color=\"#005500\"><b>[system]</b>: &lt;b&gt;Ion&lt;/b&gt; "
+               "won 1 points.</font><br>";
+    }
+    void lineFormat() {
+        QFETCH(QString, line);
+        QFETCH(QString, html);
+        QCOMPARE(ChatElement::format(line), html);
+    }
+
+    // A user line holding a tag shows the tag's characters, not bold text.
+    void markupShowsAsCharacters() {
+        _chat->addToChat("bob: <b>hi</b> <font color=\"red\">x</font>");
+        ChatElement *e = _chat->list(ChatManager::UserTab)->elements().at(0);
+        QCOMPARE(shown(e).trimmed(), QStringLiteral("bob: <b>hi</b> <font color=\"red\">x</font>"));
+        QVERIFY(formatAt(e, "bob").font().bold());
+        QVERIFY(!formatAt(e, "hi").font().bold());
+        QCOMPARE(formatAt(e, "x<").foreground().color(), QColor(Qt::black));
+        QVERIFY(!e->textField()->document()->toHtml().contains("color:#ff0000"));
+    }
+
+    void coloursAndTemplateShown() {
+        _chat->addToChat("[system]: {server_message_won_pot,Ion,250}");
+        _chat->addToChat("Dealer: ana folds");
+        const QList<ChatElement *> all = _chat->list(ChatManager::AllTab)->elements();
+        QCOMPARE(shown(all[0]).trimmed(), QStringLiteral("[system]: Ion won 250 points."));
+        QCOMPARE(formatAt(all[0], "Ion").foreground().color(), QColor("#005500"));
+        QCOMPARE(formatAt(all[1], "ana").foreground().color(), QColor("#7D0522"));
+        QCOMPARE(all[0]->textField()->width(), 333.0);
+        QCOMPARE(formatAt(all[1], "ana").font().pixelSize(), 12);
+    }
+
+    void tabs() {
+        auto visible = [this] {
+            QList<bool> v;
+            for (auto t : {ChatManager::AllTab, ChatManager::DealerTab, ChatManager::UserTab})
+                v << _chat->list(t)->isVisible();
+            return v;
+        };
+        auto labelColours = [this] {
+            QList<QColor> c;
+            for (auto t : {ChatManager::AllTab, ChatManager::DealerTab, ChatManager::UserTab})
+                c << _chat->tabButton(t)->labelFormat().color;
+            return c;
+        };
+        const QColor wine(0x7D0522), black(Qt::black);
+        QCOMPARE(_chat->activeTab(), ChatManager::AllTab);
+        QCOMPARE(visible(), (QList<bool>{true, false, false}));
+        QCOMPARE(labelColours(), (QList<QColor>{wine, black, black}));
+        QCOMPARE(_chat->tabButton(ChatManager::AllTab)->skin(SkinButton::Up), QStringLiteral("LeftActive"));
+        QCOMPARE(_chat->tabButton(ChatManager::DealerTab)->skin(SkinButton::Up),
+                 QStringLiteral("MiddleInactive"));
+
+        click(*_scene, centreOf(_chat->tabButton(ChatManager::DealerTab)));
+        QCOMPARE(_chat->activeTab(), ChatManager::DealerTab);
+        QCOMPARE(visible(), (QList<bool>{false, true, false}));
+        QCOMPARE(labelColours(), (QList<QColor>{black, wine, black}));
+        QCOMPARE(_chat->tabButton(ChatManager::AllTab)->skin(SkinButton::Up), QStringLiteral("LeftInactive"));
+        QCOMPARE(_chat->tabButton(ChatManager::DealerTab)->skin(SkinButton::Up),
+                 QStringLiteral("MiddleActive"));
+
+        click(*_scene, centreOf(_chat->tabButton(ChatManager::DealerTab)));
+        QCOMPARE(visible(), (QList<bool>{false, true, false}));
+
+        click(*_scene, centreOf(_chat->tabButton(ChatManager::UserTab)));
+        QCOMPARE(visible(), (QList<bool>{false, false, true}));
+        QCOMPARE(labelColours(), (QList<QColor>{black, black, wine}));
+        QCOMPARE(_chat->tabButton(ChatManager::UserTab)->skin(SkinButton::Up), QStringLiteral("RightActive"));
+        QCOMPARE(_chat->tabButton(ChatManager::UserTab)->label(), QStringLiteral("Chat"));
+    }
+
+    void scrolling() {
+        ChatContainer *all = _chat->list(ChatManager::AllTab);
+        ChatContainer *hidden = _chat->list(ChatManager::UserTab);
+        _chat->addToChat("bob: one");
+        // While the lines fit: a range of 0 to 1, shown from 1.
+        QCOMPARE(all->scrollbar()->maxScrollPosition(), 1.0);
+        QCOMPARE(all->scrollPosition(), 1.0);
+        QCOMPARE(all->content()->y(), -1.0);
+
+        for (int i = 0; i < 20; ++i)
+            _chat->addToChat(QString("bob: line %1").arg(i));
+        const qreal end = all->elementHeightPos() - 95;
+        QVERIFY(end > 100);
+        QCOMPARE(all->scrollbar()->maxScrollPosition(), end);
+        QCOMPARE(all->scrollPosition(), end);
+        QCOMPARE(hidden->scrollPosition(), hidden->elementHeightPos() - 95); // hidden lists too
+        qreal y = 0;
+        for (ChatElement *e : all->elements()) {
+            QCOMPARE(e->y(), y);
+            y += e->height();
+        }
+
+        // Drag the list down by 40 screen pixels: the view goes back 40.
+        const QPointF at = all->window()->mapToScene(100, 50);
+        mouse(*_scene, QEvent::GraphicsSceneMousePress, at, QPointF(100, 300), Qt::LeftButton);
+        mouse(*_scene, QEvent::GraphicsSceneMouseMove, at, QPointF(100, 340), Qt::LeftButton);
+        QCOMPARE(all->scrollPosition(), end - 40);
+        QCOMPARE(all->content()->y(), -(end - 40));
+        mouse(*_scene, QEvent::GraphicsSceneMouseMove, at, QPointF(100, 2000), Qt::LeftButton);
+        QCOMPARE(all->scrollPosition(), 0.0); // held within the range
+        mouse(*_scene, QEvent::GraphicsSceneMouseRelease, at, QPointF(100, 2000), Qt::NoButton);
+        mouse(*_scene, QEvent::GraphicsSceneMouseMove, at, QPointF(100, 300), Qt::NoButton);
+        QCOMPARE(all->scrollPosition(), 0.0); // the drag ended
+
+        _chat->addToChat("bob: newest");
+        QCOMPARE(all->scrollPosition(), all->elementHeightPos() - 95);
+
+        all->scrollbar()->setScrollPosition(10);
+        QCOMPARE(all->content()->y(), -10.0);
+    }
+
+    void sending() {
+        QSignalSpy events(_chat, &ChatManager::gameEvent);
+        TextInput *input = _chat->input();
+        input->setText("hello <b>");
+        QTest::keyClick(input->lineEdit(), Qt::Key_Return);
+        QCOMPARE(events.size(), 1);
+        const GameEvent sent = events.takeFirst().at(0).value<GameEvent>();
+        QCOMPARE(sent.type, GameEvent::Send_Data);
+        QCOMPARE(sent.data, QStringLiteral("chat hello <b>"));
+        QCOMPARE(input->text(), QString());
+        QVERIFY(_chat->list(ChatManager::AllTab)->elements().isEmpty()); // only the server echoes it
+
+        _now += 1000;
+        input->setText("more");
+        click(*_scene, centreOf(_chat->sendButton()));
+        QVERIFY(events.isEmpty());
+        QCOMPARE(input->text(), QStringLiteral("more"));
+        QCOMPARE(lines(_chat->list(ChatManager::AllTab)),
+                 QStringList{Lang::getLang("framework_chat_timeout_message")});
+        QVERIFY(_chat->list(ChatManager::UserTab)->elements().isEmpty());
+
+        _now += 1000;
+        click(*_scene, centreOf(_chat->sendButton()));
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.takeFirst().at(0).value<GameEvent>().data, QStringLiteral("chat more"));
+
+        _now += 5000;
+        input->setText("more");
+        click(*_scene, centreOf(_chat->sendButton())); // the repeat rule on the button too
+        QVERIFY(events.isEmpty());
+        QCOMPARE(input->text(), QString());
+        QCOMPARE(lines(_chat->list(ChatManager::AllTab)).last(),
+                 Lang::getLang("framework_games_chat_message_4"));
+    }
+
+    void bannedSeesTheBanLine() {
+        HeaderWindow::_userChatBanned = true;
+        QSignalSpy events(_chat, &ChatManager::gameEvent);
+        _chat->onKeyDown();
+        QCOMPARE(lines(_chat->list(ChatManager::AllTab)),
+                 QStringList{"[system]: " + Lang::getLang("framework_chat_you_are_banned")});
+        QVERIFY(_chat->list(ChatManager::UserTab)->elements().isEmpty());
+        QCOMPARE(_chat->input()->text(), QString());
+        QVERIFY(events.isEmpty());
+    }
+
+    void softKeyboard_data() {
+        QTest::addColumn<qreal>("top");
+        QTest::addColumn<qreal>("y");
+        QTest::newRow("over the lower part") << 300.0 << 143.0;
+        QTest::newRow("high: not above the surface") << 100.0 << 0.0;
+        QTest::newRow("below the panel") << 450.0 << 255.0;
+        QTest::newRow("at the bottom edge") << 412.0 << 255.0;
+        QTest::newRow("one pixel over") << 411.0 << 254.0;
+        QTest::newRow("zero edge") << 0.0 << 255.0;
+    }
+    void softKeyboard() {
+        QFETCH(qreal, top);
+        QFETCH(qreal, y);
+        _chat->onSoftKeyboardActivate(top);
+        QCOMPARE(_chat->y(), y);
+        QCOMPARE(_chat->x(), 20.0);
+        _chat->onSoftKeyboardDeactivate();
+        QCOMPARE(_chat->y(), 255.0);
+    }
+
+    void languageChangesOnlyTheSendLabel() {
+        Lang::populateLang(Lang::RO_LANG);
+        _chat->updateLang();
+        QCOMPARE(_chat->sendButton()->label(), QStringLiteral("trimite"));
+        QCOMPARE(_chat->tabButton(ChatManager::AllTab)->label(), QStringLiteral("Toate"));
+        QCOMPARE(_chat->tabButton(ChatManager::DealerTab)->label(), QStringLiteral("Dealer"));
+        QCOMPARE(_chat->tabButton(ChatManager::UserTab)->label(), QStringLiteral("Chat"));
+        Lang::populateLang(Lang::EN_LANG);
+        _chat->updateLang();
+        QCOMPARE(_chat->sendButton()->label(), QStringLiteral("send"));
+    }
+
+    void linesBeforeDisplayAreKept() {
+        ChatManager early([this] { return _now; });
+        early.addToChat("Dealer: ana opened with 10");
+        early.addToChat("bob: hi");
+        _scene->addItem(&early);
+        QCOMPARE(lines(early.list(ChatManager::AllTab)),
+                 (QStringList{"Dealer: ana opened with 10", "bob: hi"}));
+        QCOMPARE(lines(early.list(ChatManager::DealerTab)), QStringList{"Dealer: ana opened with 10"});
+        early.cleanUp();
+        _scene->removeItem(&early);
+    }
+
+    // For a look: each tab with a long conversation.
+    void renderTabs() {
+        const QStringList talk = {
+            "Attention: ana has joined the table",
+            "Dealer: ana opened with 10",
+            "bob: hi all, good luck <b>everyone</b> & have fun",
+            "Dealer: bob opened with 10",
+            "Dealer: ana changed 3",
+            "ana: this is a rather long line that has to wrap over more than one row of the chat list",
+            "[local]: Max. a reply every two seconds.",
+            "Dealer: bob bets 40",
+            "Dealer: ana calls",
+            "[system]: {server_message_won_pot,bob,100}",
+            "IMPORTANT:standart_message07",
+            "bob: gg",
+            "no sender at all here",
+        };
+        for (const QString &l : talk)
+            _chat->addToChat(l);
+        const QRectF area(0, 220, 420, 220);
+        QString path = RenderToPng::scene(_scene, area, "chat/tab-toate.png", QColor(0x1F6B3A), 2);
+        QVERIFY(!path.isEmpty());
+        click(*_scene, centreOf(_chat->tabButton(ChatManager::DealerTab)));
+        QVERIFY(!RenderToPng::scene(_scene, area, "chat/tab-dealer.png", QColor(0x1F6B3A), 2).isEmpty());
+        click(*_scene, centreOf(_chat->tabButton(ChatManager::UserTab)));
+        QVERIFY(!RenderToPng::scene(_scene, area, "chat/tab-chat.png", QColor(0x1F6B3A), 2).isEmpty());
+        _chat->list(ChatManager::UserTab)->scrollbar()->setScrollPosition(0);
+        QVERIFY(!RenderToPng::scene(_scene, area, "chat/tab-chat-top.png", QColor(0x1F6B3A), 2).isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_ChatManager)
+#include "tst_ChatManager.moc"
