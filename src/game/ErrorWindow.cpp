@@ -5,6 +5,8 @@
 #include "util/Fonts.h"
 #include "util/Lang.h"
 
+#include "util/RuntimeClock.h"
+
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -12,18 +14,7 @@
 #include <QPen>
 #include <QTextDocument>
 
-namespace {
-qint64 runtimeClock() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
-} // namespace
-
-ErrorWindow::ErrorWindow(QGraphicsItem *parent) : BaseWindow(parent), _clock(runtimeClock) {
+ErrorWindow::ErrorWindow(QGraphicsItem *parent) : BaseWindow(parent), _clock(&RuntimeClock::now) {
     // As often as the timers fire, without spinning.
     _countdownTimer.setInterval(20);
     QObject::connect(&_countdownTimer, &QTimer::timeout, this, &ErrorWindow::onCountdownTick);

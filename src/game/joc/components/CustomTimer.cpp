@@ -5,18 +5,9 @@
 #include <QElapsedTimer>
 #include <QPainter>
 
-namespace {
-qint64 monotonicMs() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
-} // namespace
+#include "util/RuntimeClock.h"
 
-CustomTimer::CustomTimer(QGraphicsItem *parent) : BaseWindow(parent), _clock(monotonicMs) {
+CustomTimer::CustomTimer(QGraphicsItem *parent) : BaseWindow(parent), _clock(&RuntimeClock::now) {
     setFlag(ItemHasNoContents, false);
     setColor(_colorGreen);
     _timer.setInterval(30);
