@@ -149,7 +149,9 @@ QVariant FrontpageWindow::itemChange(GraphicsItemChange change, const QVariant &
     return BaseWindow::itemChange(change, value);
 }
 
-QGraphicsItem *FrontpageWindow::column(const QString &colour) const { return _columns.value(colour); }
+QGraphicsItem *FrontpageWindow::column(const QString &colour) const {
+    return _columns.value(colour);
+}
 
 QList<ArtPiece *> FrontpageWindow::chips(const QString &colour) const {
     QList<ArtPiece *> list;
@@ -159,9 +161,13 @@ QList<ArtPiece *> FrontpageWindow::chips(const QString &colour) const {
     return list;
 }
 
-QAbstractAnimation *FrontpageWindow::timeline() const { return _timeline; }
+QAbstractAnimation *FrontpageWindow::timeline() const {
+    return _timeline;
+}
 
-QString FrontpageWindow::percentText() const { return _percent ? _percent->text() : QString(); }
+QString FrontpageWindow::percentText() const {
+    return _percent ? _percent->text() : QString();
+}
 
 QPainterPath FrontpageWindow::shape() const {
     QPainterPath path;

@@ -25,7 +25,6 @@ QGraphicsSimpleTextItem *textItem(QGraphicsItem *parent, const TextFormat &forma
 
 HeaderWindow::HeaderWindow(QGraphicsItem *parent) : BaseWindow(parent) {
     _userName.clear();
-    _buttonEnabled = true;
 }
 
 void HeaderWindow::build() {
@@ -68,7 +67,9 @@ void HeaderWindow::setUserData(const QString &name, const QString &rating, const
     _userCountry = country;
 }
 
-void HeaderWindow::setButtonEnabled(bool enabled) { _buttonEnabled = enabled; }
+void HeaderWindow::setButtonEnabled(bool enabled) {
+    _buttonEnabled = enabled;
+}
 
 void HeaderWindow::updateLang() {
     drawUserDetails();
@@ -127,7 +128,9 @@ QRectF HeaderWindow::guestTouchArea() const {
     return _guestButton->mapRectToParent(_guestButton->boundingRect());
 }
 
-QRectF HeaderWindow::boundingRect() const { return QRectF(0, 0, WIDTH, HEIGHT).united(menuTouchArea()); }
+QRectF HeaderWindow::boundingRect() const {
+    return QRectF(0, 0, WIDTH, HEIGHT).united(menuTouchArea());
+}
 
 QPainterPath HeaderWindow::shape() const {
     // The whole bar takes touches, so nothing under it sees them; only the two buttons act.

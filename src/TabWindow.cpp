@@ -35,7 +35,9 @@ TabWindow::TabWindow(QGraphicsItem *parent) : BaseWindow(parent) {
 }
 
 // The slide goes before the rows it moves.
-TabWindow::~TabWindow() { delete _animation; }
+TabWindow::~TabWindow() {
+    delete _animation;
+}
 
 void TabWindow::buildStrip() {
     // Lies over the right end of the header, where the header's menu button is,
@@ -108,7 +110,8 @@ void TabWindow::removeTab(const QString &windowId) {
 }
 
 void TabWindow::placeRows() {
-    for (qsizetype i = 0; i < _rows.size(); ++i) _rows[i].row->setPos(0, TAB_HEIGHT * i);
+    for (qsizetype i = 0; i < _rows.size(); ++i)
+        _rows[i].row->setPos(0, TAB_HEIGHT * i);
 }
 
 void TabWindow::setLabel(Tab &tab) {
@@ -119,14 +122,16 @@ void TabWindow::setLabel(Tab &tab) {
 }
 
 void TabWindow::updateLang() {
-    for (Tab &tab : _rows) setLabel(tab);
+    for (Tab &tab : _rows)
+        setLabel(tab);
 }
 
 void TabWindow::stopAnimation() {
     if (!_animation) return;
     delete _animation;
     _animation = nullptr;
-    for (Tab &tab : _rows) tab.row->setX(0);
+    for (Tab &tab : _rows)
+        tab.row->setX(0);
 }
 
 void TabWindow::animate() {
@@ -148,11 +153,17 @@ void TabWindow::animate() {
     group->start();
 }
 
-void TabWindow::showLines() { _strip->setVisible(true); }
+void TabWindow::showLines() {
+    _strip->setVisible(true);
+}
 
-bool TabWindow::linesShown() const { return _strip->isVisible(); }
+bool TabWindow::linesShown() const {
+    return _strip->isVisible();
+}
 
-void TabWindow::selectTab(const QString &windowId) { sendGameData(QStringLiteral("openWindow ") + windowId); }
+void TabWindow::selectTab(const QString &windowId) {
+    sendGameData(QStringLiteral("openWindow ") + windowId);
+}
 
 QGraphicsObject *TabWindow::tabRow(const QString &windowId) const {
     for (const Tab &tab : _rows)
@@ -187,7 +198,8 @@ QPainterPath TabWindow::shape() const {
     path.setFillRule(Qt::WindingFill);
     path.addRect(_background->mapRectToParent(_background->boundingRect()));
     if (_strip->isVisible()) path.addRect(0, -50, TAB_WIDTH, 50);
-    for (const Tab &tab : _rows) path.addPath(rowTouchShape().translated(tab.row->pos()));
+    for (const Tab &tab : _rows)
+        path.addPath(rowTouchShape().translated(tab.row->pos()));
     return path;
 }
 

@@ -40,8 +40,10 @@ struct Stage {
         painter.setRenderHint(QPainter::Antialiasing);
         scene.render(&painter, QRectF(0, 0, 800, 480), QRectF(0, 0, 800, 480));
         // Stand-in art is one grey: outline every piece, and fill the chips with their colour.
-        const QHash<QString, QColor> fills{{"Blue", QColor(40, 90, 220)}, {"Red", QColor(210, 40, 40)},
-                                           {"Black", QColor(20, 20, 20)}, {"Green", QColor(30, 160, 60)}};
+        const QHash<QString, QColor> fills{{"Blue", QColor(40, 90, 220)},
+                                           {"Red", QColor(210, 40, 40)},
+                                           {"Black", QColor(20, 20, 20)},
+                                           {"Green", QColor(30, 160, 60)}};
         for (QGraphicsItem *item : scene.items(Qt::AscendingOrder)) {
             auto *art = dynamic_cast<ArtPiece *>(item);
             if (!art) continue;
@@ -81,7 +83,8 @@ QList<Drop> drops(QAbstractAnimation *timeline) {
         int start = 0;
         QPropertyAnimation *fall = nullptr;
         for (int j = 0; j < drop->animationCount(); ++j) {
-            if (auto *pause = qobject_cast<QPauseAnimation *>(drop->animationAt(j))) start += pause->duration();
+            if (auto *pause = qobject_cast<QPauseAnimation *>(drop->animationAt(j)))
+                start += pause->duration();
             if (auto *p = qobject_cast<QPropertyAnimation *>(drop->animationAt(j))) fall = p;
         }
         if (!fall || fall->propertyName() != "y") return {};
@@ -91,7 +94,9 @@ QList<Drop> drops(QAbstractAnimation *timeline) {
     return list;
 }
 
-QString colourOf(const ArtPiece *chip) { return chip->name().section(QLatin1Char('_'), 0, 0); }
+QString colourOf(const ArtPiece *chip) {
+    return chip->name().section(QLatin1Char('_'), 0, 0);
+}
 } // namespace
 
 class tst_FrontpageWindow : public QObject {
@@ -101,15 +106,21 @@ private slots:
         Stage stage;
         QStringList order;
         for (QGraphicsItem *child : stage.splash->childItems()) {
-            if (auto *art = dynamic_cast<ArtPiece *>(child)) order << art->name();
-            else if (child == stage.splash->column("Red")) order << "red";
-            else if (child == stage.splash->column("Blue")) order << "blue";
-            else if (child == stage.splash->column("Black")) order << "black";
-            else if (child == stage.splash->column("Green")) order << "green";
-            else if (dynamic_cast<QGraphicsSimpleTextItem *>(child)) order << "percent";
+            if (auto *art = dynamic_cast<ArtPiece *>(child))
+                order << art->name();
+            else if (child == stage.splash->column("Red"))
+                order << "red";
+            else if (child == stage.splash->column("Blue"))
+                order << "blue";
+            else if (child == stage.splash->column("Black"))
+                order << "black";
+            else if (child == stage.splash->column("Green"))
+                order << "green";
+            else if (dynamic_cast<QGraphicsSimpleTextItem *>(child))
+                order << "percent";
         }
-        QCOMPARE(order, (QStringList{"Login_Background", "Quarlix_Logo", "TexasHoldemLogo", "red", "blue", "black",
-                                     "green", "FrontpageCards", "percent"}));
+        QCOMPARE(order, (QStringList{"Login_Background", "Quarlix_Logo", "TexasHoldemLogo", "red", "blue",
+                                     "black", "green", "FrontpageCards", "percent"}));
         const auto art = [&](int i) { return static_cast<ArtPiece *>(stage.splash->childItems().at(i)); };
         QCOMPARE(art(0)->size(), QSizeF(800, 480));
         QCOMPARE(art(1)->pos(), QPointF(310, 300));
@@ -171,14 +182,16 @@ private slots:
         const auto sequence = [](quint32 seed) {
             Stage stage(seed);
             QStringList names;
-            for (const Drop &d : drops(stage.splash->timeline())) names << d.chip->name();
+            for (const Drop &d : drops(stage.splash->timeline()))
+                names << d.chip->name();
             return names;
         };
         QCOMPARE(sequence(5), sequence(5));
         QVERIFY(sequence(5) != sequence(6));
         // Not the order the list was built in.
         QStringList colours;
-        for (const QString &name : sequence(5)) colours << name.section('_', 0, 0);
+        for (const QString &name : sequence(5))
+            colours << name.section('_', 0, 0);
         QVERIFY(colours.mid(0, 15) != QStringList(15, "Blue"));
     }
 

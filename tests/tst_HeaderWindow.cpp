@@ -32,7 +32,9 @@ struct Stage {
         view.show();
         return QTest::qWaitForWindowExposed(&view);
     }
-    void click(const QPointF &p) { QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(p)); }
+    void click(const QPointF &p) {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(p));
+    }
     void savePng(const QString &file) {
         QImage image(1600, 100, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
@@ -58,13 +60,20 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("points");
         QTest::addColumn<bool>("guest");
-        QTest::newRow("plain name") << "bob" << "1200" << false;
-        QTest::newRow("guest prefix") << "guest_12" << "0" << true;
-        QTest::newRow("guest inside") << "xguesty" << "50" << true;
-        QTest::newRow("capital Guest") << "Guest_1" << "5" << false;
-        QTest::newRow("points unformatted") << "ana" << "1000000" << false;
-        QTest::newRow("markup shown as text") << "<b>eve</b>&amp;" << "7" << false;
-        QTest::newRow("empty points") << "dan" << "" << false;
+        QTest::newRow("plain name") << "bob"
+                                    << "1200" << false;
+        QTest::newRow("guest prefix") << "guest_12"
+                                      << "0" << true;
+        QTest::newRow("guest inside") << "xguesty"
+                                      << "50" << true;
+        QTest::newRow("capital Guest") << "Guest_1"
+                                       << "5" << false;
+        QTest::newRow("points unformatted") << "ana"
+                                            << "1000000" << false;
+        QTest::newRow("markup shown as text") << "<b>eve</b>&amp;"
+                                              << "7" << false;
+        QTest::newRow("empty points") << "dan"
+                                      << "" << false;
     }
     void userLine() {
         QFETCH(QString, name);

@@ -27,7 +27,8 @@ struct Stage {
         view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view.setFrameShape(QFrame::NoFrame);
         view.resize(800, 480);
-        for (const QString &id : tabs) menu->addTab(id);
+        for (const QString &id : tabs)
+            menu->addTab(id);
         menu->setPos(649, 50);
         scene.addItem(menu);
         QObject::connect(menu, &BaseWindow::gameEvent, [this](const GameEvent &e) {
@@ -61,10 +62,12 @@ private slots:
         TabWindow menu;
         QCOMPARE(menu.background()->name(), QStringLiteral("MenuBackground"));
         QCOMPARE(menu.background()->height(), 0.0);
-        for (const QString &id : FIVE) menu.addTab(id);
+        for (const QString &id : FIVE)
+            menu.addTab(id);
         QCOMPARE(menu.tabs(), FIVE);
         QCOMPARE(menu.background()->height(), 200.0);
-        for (int i = 0; i < FIVE.size(); ++i) QCOMPARE(menu.tabRow(FIVE[i])->pos(), QPointF(0, 40 * i));
+        for (int i = 0; i < FIVE.size(); ++i)
+            QCOMPARE(menu.tabRow(FIVE[i])->pos(), QPointF(0, 40 * i));
 
         QGraphicsObject *settings = menu.tabRow(TabWindow::SETTINGS_WINDOW);
         menu.addTab(TabWindow::SETTINGS_WINDOW);
@@ -73,11 +76,12 @@ private slots:
         QCOMPARE(menu.background()->height(), 200.0);
 
         menu.removeTab(TabWindow::SETTINGS_WINDOW);
-        const QStringList four{TabWindow::HELP_WINDOW, TabWindow::OTHERGAMES_WINDOW, TabWindow::ROOM_LIST_WINDOW,
-                               TabWindow::ROOM_WINDOW};
+        const QStringList four{TabWindow::HELP_WINDOW, TabWindow::OTHERGAMES_WINDOW,
+                               TabWindow::ROOM_LIST_WINDOW, TabWindow::ROOM_WINDOW};
         QCOMPARE(menu.tabs(), four);
         QCOMPARE(menu.background()->height(), 160.0);
-        for (int i = 0; i < four.size(); ++i) QCOMPARE(menu.tabRow(four[i])->pos(), QPointF(0, 40 * i));
+        for (int i = 0; i < four.size(); ++i)
+            QCOMPARE(menu.tabRow(four[i])->pos(), QPointF(0, 40 * i));
 
         // Absent: only the re-pack.
         menu.removeTab(TabWindow::GAME_WINDOW);
@@ -137,7 +141,8 @@ private slots:
         QCOMPARE(slide->totalDuration(), 1700);
 
         slide->setCurrentTime(0);
-        for (int i = 0; i < 5; ++i) QCOMPARE(stage.x(i), 150.0);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(stage.x(i), 150.0);
 
         // Seeks go forwards only: a group taken back over a finished child complains.
         const QEasingCurve back(QEasingCurve::OutBack);
@@ -171,7 +176,8 @@ private slots:
         Stage stage;
         stage.menu->animate();
         QTRY_COMPARE_WITH_TIMEOUT(stage.menu->animation()->state(), QAbstractAnimation::Stopped, 5000);
-        for (int i = 0; i < 5; ++i) QCOMPARE(stage.x(i), 0.0);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(stage.x(i), 0.0);
     }
 
     void animateAgainRestarts() {
@@ -184,7 +190,8 @@ private slots:
         QAbstractAnimation *slide = stage.menu->animation();
         slide->pause();
         slide->setCurrentTime(0);
-        for (int i = 0; i < 5; ++i) QCOMPARE(stage.x(i), 150.0);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(stage.x(i), 150.0);
     }
 
     void removeDuringSlide() {
@@ -194,7 +201,8 @@ private slots:
         stage.menu->animation()->setCurrentTime(400);
         stage.menu->removeTab(TabWindow::HELP_WINDOW);
         QCOMPARE(stage.menu->animation(), nullptr);
-        for (int i = 0; i < 4; ++i) QCOMPARE(stage.menu->tabRow(stage.menu->tabs().at(i))->pos(), QPointF(0, 40 * i));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(stage.menu->tabRow(stage.menu->tabs().at(i))->pos(), QPointF(0, 40 * i));
         stage.menu->animate();
         stage.menu->animation()->setCurrentTime(stage.menu->animation()->totalDuration());
         QCOMPARE(stage.menu->animation()->totalDuration(), 1400);

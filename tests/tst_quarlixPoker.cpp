@@ -35,7 +35,7 @@ class tst_quarlixPoker : public QObject {
     quarlixPoker *_root = nullptr;
 
     void start(int w = 1280, int h = 720, bool realScreens = false) {
-        _factory = new RecordingFactory;
+        _factory = realScreens ? nullptr : new RecordingFactory;
         _root = new quarlixPoker(realScreens ? new ScreenFactory : _factory);
         _scene->addItem(_root);
         _root->onStageResize(w, h);

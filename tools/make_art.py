@@ -475,9 +475,9 @@ def make_cards():
                 + text(11, 21, rank, 17, colour) + suit(kind, 3.5, 25, 15, colour)
                 + suit(kind, 17, 30, 34, colour))
 
-    body = (group(mini_card("A", "spade", "#111111"), transform="translate(14,46) rotate(-24)")
-            + group(mini_card("K", "heart", "#cc0033"), transform="translate(42,30) rotate(-8)")
-            + group(mini_card("A", "diamond", "#cc0033"), transform="translate(76,24) rotate(8)"))
+    body = (group(mini_card("A", "spade", "#111111"), transform="translate(8,62) rotate(-24)")
+            + group(mini_card("K", "heart", "#cc0033"), transform="translate(34,50) rotate(-8)")
+            + group(mini_card("A", "diamond", "#cc0033"), transform="translate(68,46) rotate(8)"))
     put("FrontpageCards", svg(150, 140, body))
 
 
@@ -515,8 +515,9 @@ def make_badges():
             body += circle(20 + (k - (min(n, 4) - 1) / 2) * 4, 36.5, 1.2, "#ffffff")
         frames += group(body, f"f{n}")
     put("Badges", svg(40, 40, frames))
+    # The scroll hint's arrow; left playing, it only pulses.
     frames = (group(poly([(1, 1.5), (15, 1.5), (8, 9)], "#ffffff", "#333333", 1), "f1")
-              + group(poly([(1, 8.5), (15, 8.5), (8, 1)], "#ffffff", "#333333", 1), "f2"))
+              + group(poly([(1, 1.5), (15, 1.5), (8, 9)], "#d8d8d8", "#333333", 1), "f2"))
     put("Arrows", svg(16, 10, frames))
 
 
@@ -546,13 +547,14 @@ def overlay_frames(icon, n=8):
 
 
 def make_connect():
-    def plug(i):
-        # Two halves of a plug that close in as the frames go on.
-        gap = [14, 11, 8, 5, 3, 5, 8, 11][i]
-        return (rect(340 - gap, 196, 30, 24, 5, "#ffffff") + rect(316 - gap, 205, 24, 6, 2, "#ffffff")
-                + rect(370 - gap, 199, 10, 4, 1, "#ffffff") + rect(370 - gap, 213, 10, 4, 1, "#ffffff")
-                + rect(430 + gap - 30, 196, 30, 24, 5, "#f2c14e") + rect(460 + gap - 30 + 30, 205, 24, 6, 2, "#f2c14e"))
-    put("Connect_Class", svg(800, 480, overlay_frames(plug)))
+    def link(i):
+        # A phone on the left, the server on the right, a signal travelling between them.
+        out = (rect(334, 190, 22, 36, 4, "#ffffff") + rect(337, 194, 16, 25, 1, "#13291b")
+               + "".join(rect(444, 190 + k * 12, 28, 10, 2.5, "#ffffff") + circle(467, 195 + k * 12, 1.6, "#2e9d46")
+                         for k in range(3))
+               + line(364, 208, 436, 208, "#4a5a4f", 3, extra='stroke-dasharray="4,5"'))
+        return out + circle(368 + i * 9.4, 208, 5, "#f2c14e")
+    put("Connect_Class", svg(800, 480, overlay_frames(link)))
 
     def lock(i):
         lift = [0, 1, 2, 3, 4, 3, 2, 1][i]

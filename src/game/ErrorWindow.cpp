@@ -1,7 +1,7 @@
 #include "game/ErrorWindow.h"
 
 #include "TabWindow.h"
-#include "game/ErrorCloseButton.h"
+#include "util/CustomButton.h"
 #include "util/Fonts.h"
 #include "util/Lang.h"
 
@@ -63,11 +63,11 @@ void ErrorWindow::build() {
     _body->setAcceptedMouseButtons(Qt::NoButton);
 
     if (!_closeSet) _closeText = Lang::getLang(QStringLiteral("close"));
-    _closeBtn = new ErrorCloseButton(this);
+    _closeBtn = new CustomButton(this);
     _closeBtn->setSize(200, 80);
     _closeBtn->setPos(300, 310);
     _closeBtn->setLabelFormat(TextFormat(Fonts::Bold, 24, Qt::white, true));
-    QObject::connect(_closeBtn, &ErrorCloseButton::clicked, this, &ErrorWindow::onCloseClick);
+    QObject::connect(_closeBtn, &CustomButton::clicked, this, &ErrorWindow::onCloseClick);
 
     apply();
 }
@@ -81,9 +81,9 @@ void ErrorWindow::apply() {
     _body->setPos(60, _bodyY);
     _closeBtn->setLabel(_closeText);
     if (_closeEnabled)
-        _closeBtn->enableButton();
+        _closeBtn->setEnabled(true); // keeps the bold 24 label
     else
-        _closeBtn->disableButton();
+        _closeBtn->setEnabled(false);
 }
 
 void ErrorWindow::setErrorMessage(const QString &key) {
@@ -121,9 +121,12 @@ void ErrorWindow::onCountdownTick() {
     apply();
 }
 
-void ErrorWindow::onCloseClick() { sendGameData(QStringLiteral("closeWindow ") + TabWindow::GAME_WINDOW); }
+void ErrorWindow::onCloseClick() {
+    sendGameData(QStringLiteral("closeWindow ") + TabWindow::GAME_WINDOW);
+}
 
 void ErrorWindow::cleanUp() {
-    if (_closeBtn) QObject::disconnect(_closeBtn, &ErrorCloseButton::clicked, this, &ErrorWindow::onCloseClick);
+    if (_closeBtn)
+        QObject::disconnect(_closeBtn, &CustomButton::clicked, this, &ErrorWindow::onCloseClick);
     _countdownTimer.stop();
 }

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-class ErrorCloseButton;
+class CustomButton;
 class QGraphicsSimpleTextItem;
 class QGraphicsTextItem;
 
@@ -37,7 +37,7 @@ public:
     qreal bodyY() const { return _bodyY; }
     QString closeLabel() const { return _closeText; }
     bool closeEnabled() const { return _closeEnabled; }
-    ErrorCloseButton *closeButton() const { return _closeBtn; }
+    CustomButton *closeButton() const { return _closeBtn; }
 
 protected:
     void build() override;
@@ -57,7 +57,7 @@ private:
 
     QGraphicsSimpleTextItem *_title = nullptr;
     QGraphicsTextItem *_body = nullptr;
-    ErrorCloseButton *_closeBtn = nullptr;
+    CustomButton *_closeBtn = nullptr;
 
     qint64 _countdownStart = 0;
     QTimer _countdownTimer;

@@ -23,7 +23,9 @@ GameWindow::GameWindow(const QString &a, const QString &c, QGraphicsItem *parent
 GameWindow::~GameWindow() = default;
 
 void GameWindow::build() {
-    _displayManager = new DisplayManager(this);
+    // Made, then placed: a screen builds itself when it joins the scene.
+    _displayManager = new DisplayManager;
+    _displayManager->setParentItem(this);
     connect(_displayManager, &BaseWindow::gameEvent, this, [this](const GameEvent &e) {
         if (e.type == GameEvent::Send_Data)
             _socket->sendData(e.data);
@@ -42,7 +44,8 @@ void GameWindow::build() {
     _socket = new SocketManager(this);
     connect(_socket, &SocketManager::gameEvent, this, &GameWindow::onSocketEvent);
 
-    _errorWindow = new ErrorWindow(this);
+    _errorWindow = new ErrorWindow;
+    _errorWindow->setParentItem(this);
     connect(_errorWindow, &BaseWindow::gameEvent, this, [this](const GameEvent &e) {
         if (e.type == GameEvent::Game_Data) sendGameData(e.data);
     });

@@ -42,7 +42,8 @@ void SocketManager::connect(const QString &host, quint16 port) {
         });
         return;
     }
-    _authLine = (QStringLiteral("auth ") + words.first + QLatin1Char(' ') + words.second + QLatin1Char('\n')).toUtf8();
+    _authLine = (QStringLiteral("auth ") + words.first + QLatin1Char(' ') + words.second + QLatin1Char('\n'))
+                    .toUtf8();
     _state = State::Connecting;
     _socket->connectToHost(host, port);
 }
@@ -128,7 +129,9 @@ void SocketManager::onSocketData() {
     if (_buffer.size() > MAX_PENDING_BYTES) fail();
 }
 
-bool SocketManager::keepAliveRunning() const { return _keepAlive && _keepAlive->isActive(); }
+bool SocketManager::keepAliveRunning() const {
+    return _keepAlive && _keepAlive->isActive();
+}
 
 void SocketManager::cleanUp() {
     _listening = false;

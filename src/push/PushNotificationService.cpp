@@ -13,14 +13,20 @@ const QString GAME_ID = QStringLiteral("1");
 const QString PUSH_ID = QStringLiteral("pushId");
 const QString APP_VERSION = QStringLiteral("appVersion");
 
-QString site(const char *path) { return BuildSettings::siteAddress(QString::fromLatin1(path)); }
+QString site(const char *path) {
+    return BuildSettings::siteAddress(QString::fromLatin1(path));
+}
 } // namespace
 
 PushNotificationService::PushNotificationService(QObject *parent) : QObject(parent) {}
 
-QString PushNotificationService::PROJECT_NUMBER() { return BuildSettings::current().pushSender; }
+QString PushNotificationService::PROJECT_NUMBER() {
+    return BuildSettings::current().pushSender;
+}
 
-void PushNotificationService::setCurrentStatus(int status) { _currentStatus = status == 1 ? 1 : 0; }
+void PushNotificationService::setCurrentStatus(int status) {
+    _currentStatus = status == 1 ? 1 : 0;
+}
 
 void PushNotificationService::initialize() {
     KeyValueStore &store = KeyValueStore::instance();
@@ -35,7 +41,8 @@ void PushNotificationService::initialize() {
     PushService &push = Platform::push();
     if (!push.isSupported()) return;
     // Only the token matters here; refusals and notifications are left to the system.
-    connect(&push, &PushService::tokenReceived, this, &PushNotificationService::onToken, Qt::UniqueConnection);
+    connect(&push, &PushService::tokenReceived, this, &PushNotificationService::onToken,
+            Qt::UniqueConnection);
     push.registerDevice(PROJECT_NUMBER());
 }
 
@@ -96,9 +103,11 @@ int PushNotificationService::statusFromReply(const QString &reply) {
     // The integer at the start of the second word, read without overflow: only 1 means off.
     const QString &word = words[1];
     qsizetype end = 0;
-    while (end < word.size() && word[end] >= QLatin1Char('0') && word[end] <= QLatin1Char('9')) ++end;
+    while (end < word.size() && word[end] >= QLatin1Char('0') && word[end] <= QLatin1Char('9'))
+        ++end;
     qsizetype start = 0;
-    while (start < end - 1 && word[start] == QLatin1Char('0')) ++start;
+    while (start < end - 1 && word[start] == QLatin1Char('0'))
+        ++start;
     return word.mid(start, end - start) == QLatin1String("1") ? 1 : 0;
 }
 

@@ -19,7 +19,9 @@ Listening &listening() {
 }
 } // namespace
 
-AdService &AdmobWrapper::admob() { return Platform::ads(); }
+AdService &AdmobWrapper::admob() {
+    return Platform::ads();
+}
 
 AdService *AdmobWrapper::supported() {
     AdService &service = admob();
@@ -87,4 +89,6 @@ void AdmobWrapper::onBannerArrived(AdService &service) {
     if (!_roomVisible && !_gameVisible) service.hideBanner();
 }
 
-void AdmobWrapper::onInterstitialArrived(AdService &service) { service.showInterstitial(); }
+void AdmobWrapper::onInterstitialArrived(AdService &service) {
+    service.showInterstitial();
+}

@@ -88,13 +88,28 @@ void ArtPiece::play() {
     if (_playing || totalFrames() < 2) return;
     _playing = true;
     _ticks = 0;
-    _tickerId = FrameTicker::instance().subscribe(this, [this] { advanceFrame(); });
+    updateTicking();
 }
 
 void ArtPiece::stop() {
-    if (_tickerId) FrameTicker::instance().unsubscribe(_tickerId);
-    _tickerId = 0;
     _playing = false;
+    updateTicking();
+}
+
+// A playing clip listens to the frame tick only while it can be seen.
+void ArtPiece::updateTicking() {
+    const bool want = _playing && isVisible();
+    if (want && !_tickerId) {
+        _tickerId = FrameTicker::instance().subscribe(this, [this] { advanceFrame(); });
+    } else if (!want && _tickerId) {
+        FrameTicker::instance().unsubscribe(_tickerId);
+        _tickerId = 0;
+    }
+}
+
+QVariant ArtPiece::itemChange(GraphicsItemChange change, const QVariant &value) {
+    if (change == ItemVisibleHasChanged) updateTicking();
+    return QGraphicsObject::itemChange(change, value);
 }
 
 void ArtPiece::advanceFrame() {

@@ -52,7 +52,11 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
+    void updateTicking();
     void setFrame(int frame);
     void advanceFrame();
     void drawFrame(QPainter *painter) const;

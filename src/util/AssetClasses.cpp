@@ -3,6 +3,7 @@
 #include "util/Fonts.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -166,6 +167,12 @@ QSvgRenderer *renderer(const Entry &e) {
 // Pixmaps by (name, frame, pixel size, ratio); cost in KiB, about 48 MiB in all.
 QCache<QString, QPixmap> &pixmapCache() {
     static QCache<QString, QPixmap> cache(48 * 1024);
+    static const bool once = [] {
+        // Pixmaps go before the application object does.
+        qAddPostRoutine([] { pixmapCache().clear(); });
+        return true;
+    }();
+    Q_UNUSED(once);
     return cache;
 }
 

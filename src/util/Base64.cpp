@@ -8,12 +8,14 @@ const char *const Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 // Symbol values: 0..63 for the alphabet, 64 for "=", -1 for anything else.
 constexpr std::array<int, 128> makeValues() {
     std::array<int, 128> v{};
-    for (int &x : v) x = -1;
+    for (int &x : v)
+        x = -1;
     for (int i = 0; i < 26; ++i) {
         v['A' + i] = i;
         v['a' + i] = 26 + i;
     }
-    for (int i = 0; i < 10; ++i) v['0' + i] = 52 + i;
+    for (int i = 0; i < 10; ++i)
+        v['0' + i] = 52 + i;
     v['+'] = 62;
     v['/'] = 63;
     v['='] = 64;
@@ -21,7 +23,9 @@ constexpr std::array<int, 128> makeValues() {
 }
 constexpr std::array<int, 128> Values = makeValues();
 
-int symbolValue(char16_t u) { return u < 128 ? Values[u] : -1; }
+int symbolValue(char16_t u) {
+    return u < 128 ? Values[u] : -1;
+}
 } // namespace
 
 QByteArray Base64::utf8_encode(const QString &text) {

@@ -17,6 +17,11 @@ public:
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
 
     bool isBuilt() const { return _built; }
+    // Builds now if the item is in a scene and has not been built yet. An item
+    // made with a parent already in a scene is built on the next turn of the
+    // event loop (Qt reports that scene change before the object is complete);
+    // this lets an owner build it at once.
+    void ensureBuilt();
 
     virtual void cleanUp() {}
     virtual void updateLang() {}

@@ -20,7 +20,9 @@ QString CardRecord::valueSign(int val) {
     return val >= 0 && val < VALUES ? valueSigns().at(val) : QStringLiteral("?");
 }
 
-QString CardRecord::suitSign(int clr) { return clr >= 0 && clr < SUITS ? suitSigns().at(clr) : QStringLiteral("?"); }
+QString CardRecord::suitSign(int clr) {
+    return clr >= 0 && clr < SUITS ? suitSigns().at(clr) : QStringLiteral("?");
+}
 
 std::optional<CardRecord> CardRecord::fromWire(int value, int colour) {
     const CardRecord card{colour, value - 2};

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTypeInfo>
 #include <optional>
 
 // One playing card: suit 0 spades, 1 clubs, 2 hearts, 3 diamonds; value 0 for
@@ -27,3 +28,4 @@ struct CardRecord {
     // nothing when a word is missing, not an integer or out of range.
     static std::optional<CardRecord> fromWire(const QStringList &words, qsizetype index);
 };
+Q_DECLARE_TYPEINFO(CardRecord, Q_PRIMITIVE_TYPE);

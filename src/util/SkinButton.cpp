@@ -184,6 +184,9 @@ void SkinButton::mouseReleaseEvent(QGraphicsSceneMouseEvent *event) {
 
 QVariant SkinButton::itemChange(GraphicsItemChange change, const QVariant &value) {
     if (change == ItemEnabledHasChanged || change == ItemVisibleHasChanged) {
+        // A disabled button lets taps through to what lies beneath; Qt would
+        // otherwise stop them at a disabled item.
+        setAcceptedMouseButtons(isEnabled() ? Qt::LeftButton : Qt::NoButton);
         _pressed = false;
         _pointerInside = false;
         _hover = false;

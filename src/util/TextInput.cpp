@@ -2,6 +2,7 @@
 
 #include "util/AssetClasses.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
@@ -13,7 +14,6 @@ TextInput::TextInput(qreal width, qreal height, bool embedFonts, const TextForma
     _edit->setAttribute(Qt::WA_TranslucentBackground);
     _edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     _edit->setAutoFillBackground(false);
-    _edit->setTextMargins(InnerMargin, InnerMargin, InnerMargin, InnerMargin);
     _edit->setContentsMargins(0, 0, 0, 0);
     setWidget(_edit); // the proxy owns the editor from here on
     setTextFormat(format);
@@ -38,6 +38,16 @@ void TextInput::setTextFormat(const TextFormat &format) {
     }
     _edit->setPalette(pal);
     _edit->setAlignment((format.align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    updateMargins();
+}
+
+void TextInput::updateMargins() {
+    // 4 px all round; a box too low for that gives up the top and bottom
+    // margin first, so the text is never cut.
+    const int line = QFontMetrics(_edit->font()).height();
+    const int spare = (qRound(height()) - line) / 2;
+    const int vertical = qBound(0, spare, InnerMargin);
+    _edit->setTextMargins(InnerMargin, vertical, InnerMargin, vertical);
 }
 
 void TextInput::setSize(qreal width, qreal height) {
@@ -47,6 +57,7 @@ void TextInput::setSize(qreal width, qreal height) {
     setMinimumSize(s);
     setMaximumSize(s);
     resize(s);
+    updateMargins();
 }
 
 void TextInput::setDigitsOnly(bool digitsOnly) {

@@ -37,6 +37,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    void updateMargins();
+
     QLineEdit *_edit;
     TextFormat _format;
     bool _embedFonts;

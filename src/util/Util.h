@@ -1,10 +1,10 @@
 #pragma once
 
+#include "util/TextFormat.h"
+
 #include "util/CardRecord.h"
 
 #include <QList>
-#include "util/TextFormat.h"
-
 #include <QString>
 
 class HitArea;
@@ -26,12 +26,6 @@ public:
     static QString GOOGLE_PLAY_LICENSE_KEY();
     static QString ENCRIPTION_KEY();
 
-    // Hand evaluator. The cards of the best poker hand among five distinct
-    // cards: five cards, or the four of four of a kind. Anything else (invalid
-    // records, repeats, another count) gives its valid cards, highest first.
-    static QList<CardRecord> evaluateHand(QList<CardRecord> cards);
-    // Value sign and suit sign of each card, separated by single blanks.
-    static QString convertArrayToString(const QList<CardRecord> &cards);
     // Widget factories. The result belongs to `parent` when one is given,
     // otherwise to the caller until it is parented or added to a scene.
     static TextBox *createTextBox(qreal x, qreal y, qreal width, qreal height, bool embedFonts,
@@ -41,4 +35,10 @@ public:
     // An unseen touch area; hand it the control with HitArea::setControl (or
     // the control's setHitArea) and put it in the control's parent.
     static HitArea *createHitArea(qreal x, qreal y, int width, int height, QGraphicsItem *parent = nullptr);
+    // Hand evaluator. The cards of the best poker hand among five distinct
+    // cards: five cards, or the four of four of a kind. Anything else (invalid
+    // records, repeats, another count) gives its valid cards, highest first.
+    static QList<CardRecord> evaluateHand(QList<CardRecord> cards);
+    // Value sign and suit sign of each card, separated by single blanks.
+    static QString convertArrayToString(const QList<CardRecord> &cards);
 };

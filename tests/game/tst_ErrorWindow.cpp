@@ -1,4 +1,4 @@
-#include "game/ErrorCloseButton.h"
+#include "util/CustomButton.h"
 #include "game/ErrorWindow.h"
 #include "util/Lang.h"
 
@@ -11,7 +11,9 @@
 #include <QtTest>
 
 namespace {
-QString lang(const char *key) { return Lang::getLang(QString::fromLatin1(key)); }
+QString lang(const char *key) {
+    return Lang::getLang(QString::fromLatin1(key));
+}
 
 void savePng(QGraphicsScene &scene, const QString &name) {
     QImage image(800, 480, QImage::Format_ARGB32_Premultiplied);
@@ -77,8 +79,10 @@ void tst_ErrorWindow::messageByKey_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("body");
     QTest::newRow("known key") << "standart_message02" << lang("standart_message02");
-    QTest::newRow("unknown key shows itself") << "no_such_key" << "no_such_key";
-    QTest::newRow("markup stays text") << "<b>x</b>&amp;" << "<b>x</b>&amp;";
+    QTest::newRow("unknown key shows itself") << "no_such_key"
+                                              << "no_such_key";
+    QTest::newRow("markup stays text") << "<b>x</b>&amp;"
+                                       << "<b>x</b>&amp;";
 }
 
 void tst_ErrorWindow::messageByKey() {
@@ -90,7 +94,8 @@ void tst_ErrorWindow::messageByKey() {
     const auto texts = stage.scene.items();
     bool shown = false;
     for (QGraphicsItem *item : texts)
-        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item)) shown = shown || text->toPlainText() == body;
+        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
+            shown = shown || text->toPlainText() == body;
     QVERIFY(shown);
     QVERIFY(stage.window->titleVisible());
     QVERIFY(stage.window->closeEnabled());

@@ -25,7 +25,8 @@ const QString Error = GameEvent::Connection_Error;
 
 // Lets queued socket notifications run, for checks that something did not happen.
 void settle() {
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 } // namespace
 
@@ -88,7 +89,8 @@ void tst_SocketManager::sendsBase64Lines_data() {
     QTest::newRow("romanian") << QStringLiteral("chat Bună ziua, ăâîșț ĂÂÎȘȚ")
                               << QByteArray("Y2hhdCBCdW7EgyB6aXVhLCDEg8Oiw67ImcibIMSCw4LDjsiYyJo=\n");
     QTest::newRow("euro") << QStringLiteral("chat 10 €") << QByteArray("Y2hhdCAxMCDigqw=\n");
-    QTest::newRow("outside the basic plane") << QStringLiteral("chat \U0001F600!") << QByteArray("Y2hhdCDtoL3tuIAh\n");
+    QTest::newRow("outside the basic plane")
+        << QStringLiteral("chat \U0001F600!") << QByteArray("Y2hhdCDtoL3tuIAh\n");
     QTest::newRow("empty") << QString() << QByteArray("\n");
 }
 
@@ -115,10 +117,10 @@ void tst_SocketManager::receiveFraming_data() {
         << QList<QByteArray>{"cGlu", QByteArray("Zw==\0cG9uZw==\0Zg", 16), QByteArray("==\0", 3)}
         << QStringList{"ping", "pong", "f"};
     QTest::newRow("empty message") << QList<QByteArray>{QByteArray("\0", 1)} << QStringList{""};
-    QTest::newRow("symbols outside the alphabet") << QList<QByteArray>{QByteArray("\xc3\xa9\0", 3)}
-                                                  << QStringList{QString(QChar(0))};
-    QTest::newRow("trailing line end is kept")
-        << QList<QByteArray>{QByteArray("cGluZw==\n\0", 10)} << QStringList{QStringLiteral("ping") + QChar(0)};
+    QTest::newRow("symbols outside the alphabet")
+        << QList<QByteArray>{QByteArray("\xc3\xa9\0", 3)} << QStringList{QString(QChar(0))};
+    QTest::newRow("trailing line end is kept") << QList<QByteArray>{QByteArray("cGluZw==\n\0", 10)}
+                                               << QStringList{QStringLiteral("ping") + QChar(0)};
 }
 
 void tst_SocketManager::receiveFraming() {
@@ -159,7 +161,8 @@ void tst_SocketManager::keepAlive() {
     connectTo(sm, rec);
     QVERIFY(sm.keepAliveRunning());
     QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().size() >= 3, 5000);
-    for (const QString &line : _server->receivedLines()) QCOMPARE(line, QStringLiteral("pong"));
+    for (const QString &line : _server->receivedLines())
+        QCOMPARE(line, QStringLiteral("pong"));
     _server->closeClient();
     QTRY_COMPARE_WITH_TIMEOUT(rec.types, (QStringList{Connected, Closed}), 5000);
     QVERIFY(!sm.keepAliveRunning());
@@ -214,10 +217,13 @@ void tst_SocketManager::refusedConnectGivesErrorOnly() {
 void tst_SocketManager::controlCharacterCredentialIsNeverSent_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("c");
-    QTest::newRow("line feed") << "tok\nauth x y" << "c";
+    QTest::newRow("line feed") << "tok\nauth x y"
+                               << "c";
     QTest::newRow("zero") << "a" << QStringLiteral("c") + QChar(0) + QStringLiteral("x");
-    QTest::newRow("carriage return") << "a\r" << "c";
-    QTest::newRow("delete") << "a" << "c\x7f";
+    QTest::newRow("carriage return") << "a\r"
+                                     << "c";
+    QTest::newRow("delete") << "a"
+                            << "c\x7f";
 }
 
 void tst_SocketManager::controlCharacterCredentialIsNeverSent() {

@@ -230,6 +230,19 @@ void tst_AssetClasses::clipsLoopUntilStoppedAndLeaveTheTicker() {
     QCOMPARE(gear->currentFrame(), 3);
     gear->play();
     QVERIFY(ticker.isRunning());
+    // Hidden, directly or with its parent, it waits; shown again, it goes on.
+    gear->hide();
+    QVERIFY(!ticker.isRunning());
+    gear->show();
+    QVERIFY(ticker.isRunning());
+    QGraphicsRectItem holder;
+    gear->setParentItem(&holder);
+    holder.hide();
+    QVERIFY(!ticker.isRunning());
+    QVERIFY(gear->isPlaying());
+    holder.show();
+    QVERIFY(ticker.isRunning());
+    gear->setParentItem(nullptr);
     gear.reset();
     QVERIFY(!ticker.isRunning());
     // A still picture never plays.
@@ -483,6 +496,8 @@ void tst_AssetClasses::scenes() {
     const QString dir = QStringLiteral(POKER_TEST_OUTPUT_DIR);
     QDir().mkpath(dir);
     QVERIFY(image.save(dir + QStringLiteral("/art-scenes.png")));
+    for (int band = 0; band < 4; ++band)
+        image.copy(0, band * 480, 800, 480).save(dir + QStringLiteral("/art-scenes-%1.png").arg(band + 1));
 }
 
 QTEST_MAIN(tst_AssetClasses)

@@ -6,7 +6,8 @@
 namespace {
 QString units(std::initializer_list<char16_t> list) {
     QString s;
-    for (char16_t u : list) s.append(QChar(u));
+    for (char16_t u : list)
+        s.append(QChar(u));
     return s;
 }
 } // namespace
@@ -27,12 +28,18 @@ void tst_Base64::encode_data() {
     QTest::addColumn<QString>("base64");
     // RFC 4648, section 10.
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("f") << "f" << "Zg==";
-    QTest::newRow("fo") << "fo" << "Zm8=";
-    QTest::newRow("foo") << "foo" << "Zm9v";
-    QTest::newRow("foob") << "foob" << "Zm9vYg==";
-    QTest::newRow("fooba") << "fooba" << "Zm9vYmE=";
-    QTest::newRow("foobar") << "foobar" << "Zm9vYmFy";
+    QTest::newRow("f") << "f"
+                       << "Zg==";
+    QTest::newRow("fo") << "fo"
+                        << "Zm8=";
+    QTest::newRow("foo") << "foo"
+                         << "Zm9v";
+    QTest::newRow("foob") << "foob"
+                          << "Zm9vYg==";
+    QTest::newRow("fooba") << "fooba"
+                           << "Zm9vYmE=";
+    QTest::newRow("foobar") << "foobar"
+                            << "Zm9vYmFy";
     // Two- and three-byte units, and a pair of surrogates written unit by unit.
     QTest::newRow("e acute") << units({0x00E9}) << "w6k=";
     QTest::newRow("s comma") << units({0x0219}) << "yJk=";
@@ -41,7 +48,8 @@ void tst_Base64::encode_data() {
     QTest::newRow("U+0800") << units({0x0800}) << "4KCA";
     QTest::newRow("U+FFFF") << units({0xFFFF}) << "77+/";
     QTest::newRow("U+1F600") << units({0xD83D, 0xDE00}) << "7aC97biA";
-    QTest::newRow("ping") << "ping" << "cGluZw==";
+    QTest::newRow("ping") << "ping"
+                          << "cGluZw==";
 }
 
 void tst_Base64::encode() {
@@ -68,8 +76,10 @@ void tst_Base64::decodeLax_data() {
     QTest::newRow("lone continuation") << "gA==" << units({0x0000});
     // A line end is not skipped: the word no longer reads "ping".
     QTest::newRow("trailing line feed") << "cGluZw==\n" << units({'p', 'i', 'n', 'g', 0x0000});
-    QTest::newRow("groups stand alone") << "Zg==Zg==" << "ff";
-    QTest::newRow("short group") << "Zg" << "f";
+    QTest::newRow("groups stand alone") << "Zg==Zg=="
+                                        << "ff";
+    QTest::newRow("short group") << "Zg"
+                                 << "f";
     QTest::newRow("outside alphabet") << "@@@@" << units({0, 0, 0});
     QTest::newRow("fill in first places") << "====" << units({0});
 }
@@ -89,7 +99,8 @@ void tst_Base64::roundTrip() {
     for (int n = 0; n < 2000; ++n) {
         QString s;
         const int len = int(rng.bounded(1, 40));
-        for (int i = 0; i < len; ++i) s.append(QChar(char16_t(rng.bounded(0x10000))));
+        for (int i = 0; i < len; ++i)
+            s.append(QChar(char16_t(rng.bounded(0x10000))));
         QCOMPARE(Base64::Decode(Base64::Encode(s)), s);
     }
 }

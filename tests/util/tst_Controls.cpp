@@ -20,8 +20,6 @@
 #include <QtTest>
 #include <memory>
 
-Q_DECLARE_METATYPE(CustomComboBox::Entry)
-
 namespace {
 // Mouse input through the scene, with the screen position given apart from the
 // scene position (they differ on a scaled surface).
@@ -348,11 +346,13 @@ void tst_Controls::hitAreaInertForHiddenControl() {
     button.show();
     button.disableButton();
     click(scene, QPointF(490, 320));
+    click(scene, QPointF(540, 355)); // on the disabled button itself
     QCOMPARE(buttonClicks.count(), 0);
+    QCOMPARE(belowClicks.count(), 3);
     button.enableButton();
     click(scene, QPointF(490, 320));
     QCOMPARE(buttonClicks.count(), 1);
-    QCOMPARE(belowClicks.count(), 2);
+    QCOMPARE(belowClicks.count(), 3);
 }
 
 void tst_Controls::scrollbarPosition() {
@@ -509,6 +509,12 @@ void tst_Controls::textInputLook() {
     QCOMPARE(edit->font().pixelSize(), 14);
     QCOMPARE(edit->palette().color(QPalette::Text), QColor(0x333333));
 
+    // Too low for 4 px above and below: the text keeps its height.
+    input->setSize(200, 18);
+    const QMargins slim = edit->textMargins();
+    QCOMPARE(slim.left(), 4);
+    QVERIFY(18 - slim.top() - slim.bottom() >= QFontMetrics(edit->font()).height());
+
     input->setDigitsOnly(true);
     QTest::keyClicks(edit, QStringLiteral("1a2-3"));
     QCOMPARE(input->text(), QStringLiteral("123"));
@@ -556,6 +562,9 @@ void tst_Controls::renderControls() {
     TextInput *input =
         Util::createTextInput(20, 250, 200, 30, true, TextFormat(Fonts::Regular, 16, Qt::black), root);
     input->setText(QStringLiteral("typed text"));
+    TextInput *slim =
+        Util::createTextInput(20, 300, 250, 18, true, TextFormat(Fonts::Regular, 12, Qt::black), root);
+    slim->setText(QStringLiteral("an 18 px high input, 12 px text"));
 
     auto *combo = new CustomComboBox(TextFormat(Fonts::Regular, 14, Qt::black), 4, root);
     combo->setPos(300, 130);
@@ -585,6 +594,9 @@ void tst_Controls::renderControls() {
     const QString path =
         RenderToPng::scene(&scene, QRectF(0, 0, 800, 480), QStringLiteral("controls/screen.png"));
     QVERIFY(!path.isEmpty());
+    QVERIFY(!RenderToPng::scene(&scene, QRectF(0, 240, 300, 80), QStringLiteral("controls/inputs-x3.png"),
+                                Qt::white, 3)
+                 .isEmpty());
     QVERIFY(!RenderToPng::item(combo, QStringLiteral("controls/combo.png")).isEmpty());
     QGraphicsRectItem alone(0, 0, 40, 40);
     QVERIFY(!RenderToPng::item(&alone, QStringLiteral("controls/alone.png")).isEmpty());

@@ -1,6 +1,7 @@
 #include "game/joc/DisplayManager.h"
 
 #include "game/joc/GameProperties.h"
+#include "game/joc/ChatManager.h"
 #include "game/joc/GameManager.h"
 #include "util/AssetClasses.h"
 #include "util/Fonts.h"
@@ -205,10 +206,17 @@ void DisplayManager::sitOut(const QString &name) { _gameManager->sitOut(name); }
 void DisplayManager::playerReady(const QString &name) { _gameManager->playerReady(name); }
 void DisplayManager::activeChanged() { _gameManager->activeChanged(); }
 
-void DisplayManager::updateLang() { _gameManager->updateLang(); }
+void DisplayManager::updateLang() {
+    _gameManager->updateLang();
+    if (_chat) _chat->updateLang();
+}
 
 void DisplayManager::cleanUp() {
     _gameManager->cleanUp();
+    if (_chat) {
+        _chat->cleanUp();
+        disconnect(_chat, nullptr, this, nullptr);
+    }
     disconnect(_gameManager, nullptr, this, nullptr);
 }
 
@@ -222,6 +230,17 @@ void DisplayManager::toggleChat() {
 void DisplayManager::menuTapped() { sendGameData(QStringLiteral("toggleTabWindow 2")); }
 
 void DisplayManager::build() {
+    _chat = new joc::ChatManager;
+    _chat->setPos(20, 255);
+    _chat->setOpacity(0.7);
+    _chat->hide();
+    _chat->setParentItem(this);
+    connect(this, &DisplayManager::chatAdded, _chat, [this](const QString &line) { _chat->addToChat(line); });
+    connect(this, &DisplayManager::chatVisibilityChanged, _chat, [this](bool shown) { _chat->setVisible(shown); });
+    connect(_chat, &BaseWindow::gameEvent, this, [this](const GameEvent &e) {
+        if (e.type == GameEvent::Send_Data) sendSendData(e.data);
+    });
+
     auto *icon = AssetClasses::create(QStringLiteral("ChatSpeakIcon"), this);
     icon->setSize(25, 25);
     icon->setPos(5, 390);

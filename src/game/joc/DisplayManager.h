@@ -3,6 +3,9 @@
 #include "util/BaseWindow.h"
 
 class GameManager;
+namespace joc {
+class ChatManager;
+}
 class QGraphicsSimpleTextItem;
 
 // The table's visible content and its router: every server word reaches the
@@ -39,6 +42,7 @@ public:
     void menuTapped();
 
     GameManager *gameManager() const { return _gameManager; }
+    joc::ChatManager *chatPanel() const { return _chat; }
     bool handStartSeen() const { return _handStartSeen; }
     bool chatVisible() const { return _chatVisible; }
     QString unreadText() const { return _unread > 0 ? QString::number(_unread) : QString(); }
@@ -58,6 +62,7 @@ private:
     void showUnread();
 
     GameManager *_gameManager = nullptr;
+    joc::ChatManager *_chat = nullptr;
     bool _handStartSeen = false;
     bool _chatVisible = false;
     int _unread = 0;

@@ -31,7 +31,8 @@ qint32 GameProperties::leadingInt(const QString &text) {
     qsizetype end = 0;
     if (end < text.size() && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+'))) ++end;
     const qsizetype digitsFrom = end;
-    while (end < text.size() && text[end] >= QLatin1Char('0') && text[end] <= QLatin1Char('9')) ++end;
+    while (end < text.size() && text[end] >= QLatin1Char('0') && text[end] <= QLatin1Char('9'))
+        ++end;
     if (end == digitsFrom) return 0;
     bool ok = false;
     const qint32 value = text.left(end).toInt(&ok);

@@ -1,5 +1,6 @@
 #include "game/joc/TableDisplay.h"
 
+#include "game/joc/BetManager.h"
 #include "game/joc/GameManager.h"
 #include "game/joc/components/ActionManager.h"
 #include "game/joc/components/CustomSitDownButton.h"
@@ -28,14 +29,17 @@ QGraphicsSimpleTextItem *label(const QString &font, qreal size, QColor colour, Q
 
 } // namespace
 
-TableDisplay::TableDisplay(GameManager *model) : QGraphicsObject(model), _model(model) {
+// Views build themselves when they join a scene, which a view made with a
+// parent already in one never notices: they are made first, then placed.
+TableDisplay::TableDisplay(GameManager *model) : QGraphicsObject(nullptr), _model(model) {
     auto *background = AssetClasses::create(QStringLiteral("TableBackground"), this);
     background->setSize(800, 480);
     auto *strip = new QGraphicsRectItem(0, 430, 799, 49, this);
     strip->setPen(QPen(Qt::NoPen));
     strip->setBrush(Qt::white);
 
-    _actionBar = new ActionManager(this);
+    _actionBar = new ActionManager;
+    _actionBar->setParentItem(this);
     _actionBar->setPos(0, 420);
     _actionBar->hide();
     connect(_actionBar, &BaseWindow::gameEvent, this, [this](const GameEvent &e) {
@@ -45,7 +49,8 @@ TableDisplay::TableDisplay(GameManager *model) : QGraphicsObject(model), _model(
             _model->onCommand(e.data);
     });
 
-    _sitDown = new SitDownManager(this);
+    _sitDown = new SitDownManager;
+    _sitDown->setParentItem(this);
     connect(_sitDown, &BaseWindow::gameEvent, this, [this](const GameEvent &e) {
         if (e.type == GameEvent::Send_Data) _model->sendLine(e.data);
     });
@@ -69,7 +74,14 @@ TableDisplay::TableDisplay(GameManager *model) : QGraphicsObject(model), _model(
         _holders[size_t(seat)] = holder;
     }
 
+    _chips = new BetManager;
+    _chips->setParentItem(this);
+
     GameManager *m = _model;
+    connect(m, &GameManager::chipsBet, _chips, [this](int seat, int amount) { _chips->putBetAmount(seat, amount); });
+    connect(m, &GameManager::chipsToPot, _chips, &BetManager::endBettingRound);
+    connect(m, &GameManager::chipsCleared, _chips, &BetManager::initBets);
+    connect(m, &GameManager::chipsToWinners, _chips, &BetManager::endBetRoundWinner);
     connect(m, &GameManager::playerListed, this, &TableDisplay::onListed);
     connect(m, &GameManager::playerUnlisted, this, &TableDisplay::onUnlisted);
     connect(m, &GameManager::seatsRedrawn, this, &TableDisplay::redraw);
@@ -129,6 +141,7 @@ TableDisplay::TableDisplay(GameManager *model) : QGraphicsObject(model), _model(
     connect(m, &GameManager::freeSeatLeft, _sitDown, &SitDownManager::playerGotUp);
     connect(m, &GameManager::controlsChanged, this, &TableDisplay::showControls);
 
+    setParentItem(model);
     for (const auto &p : m->players()) onListed(p.name);
     redraw();
     updateLang();
@@ -161,8 +174,9 @@ void TableDisplay::layoutControl(QGraphicsSimpleTextItem *textItem, HitArea *are
 void TableDisplay::onListed(const QString &name) {
     if (_views.value(name)) return;
     const auto *p = _model->player(name);
-    auto *v = new Player(name, p ? p->score : 0, this);
+    auto *v = new Player(name, p ? p->score : 0);
     v->hide();
+    v->setParentItem(this);
     connect(v, &BaseWindow::gameEvent, this, [this](const GameEvent &e) {
         if (e.type == GameEvent::Send_Data)
             _model->sendLine(e.data);
@@ -227,6 +241,7 @@ void TableDisplay::updateLang() {
 
 void TableDisplay::cleanUp() {
     _actionBar->cleanUp();
+    _chips->cleanUp();
     _sitDown->cleanUp();
     for (const auto &v : std::as_const(_views))
         if (v) v->cleanUp();

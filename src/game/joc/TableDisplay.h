@@ -9,6 +9,7 @@
 
 class ActionManager;
 class ArtPiece;
+class BetManager;
 class CustomButton;
 class CustomSitDownButton;
 class GameManager;
@@ -39,6 +40,7 @@ public:
     Player *seatView(const QString &name) const { return _views.value(name); }
     ActionManager *actionBar() const { return _actionBar; }
     SitDownManager *freeSeats() const { return _sitDown; }
+    BetManager *chips() const { return _chips; }
     QGraphicsItem *rejoinBar() const { return _rejoinBar; }
     QGraphicsItem *standUpControl() const { return _standUp; }
     QGraphicsItem *sitOutControl() const { return _sitOut; }
@@ -58,6 +60,7 @@ private:
     std::array<QGraphicsItem *, 6> _holders{};
     ActionManager *_actionBar = nullptr;
     SitDownManager *_sitDown = nullptr;
+    BetManager *_chips = nullptr;
     QGraphicsObject *_rejoinBar = nullptr;
     QGraphicsSimpleTextItem *_rejoinText = nullptr;
     CustomButton *_rejoinButton = nullptr;

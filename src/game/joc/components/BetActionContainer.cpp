@@ -16,7 +16,8 @@ BetActionContainer::BetActionContainer(QGraphicsItem *parent) : BaseWindow(paren
 QString BetActionContainer::formatDots(qint64 amount) {
     if (amount <= 0) return QString();
     QString digits = QString::number(amount);
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char('.'));
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char('.'));
     return digits;
 }
 
@@ -50,7 +51,9 @@ void BetActionContainer::build() {
     initBet();
 }
 
-bool BetActionContainer::isButtonView() const { return _foldButton && _foldButton->isVisible(); }
+bool BetActionContainer::isButtonView() const {
+    return _foldButton && _foldButton->isVisible();
+}
 
 void BetActionContainer::setButtonView(bool buttons) {
     PreselectViews::showButtons(_fold, buttons);

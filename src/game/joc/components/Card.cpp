@@ -18,7 +18,8 @@ const QColor Black(0x00, 0x00, 0x00);
 const QColor Red(0xCC, 0x00, 0x33);
 
 QString coloured(const QString &text, const QColor &colour, int pixelSize = 0) {
-    const QString size = pixelSize > 0 ? QStringLiteral(" style=\"font-size:%1px\"").arg(pixelSize) : QString();
+    const QString size =
+        pixelSize > 0 ? QStringLiteral(" style=\"font-size:%1px\"").arg(pixelSize) : QString();
     return QStringLiteral("<span%1><font color=\"%2\">%3</font></span>").arg(size, colour.name(), text);
 }
 } // namespace
@@ -38,8 +39,10 @@ std::optional<Card::Face> Card::faceFor(int suit, int rank) {
 }
 
 Card::Card(QGraphicsItem *parent) : BaseWindow(parent) {
-    for (int s = 0; s < CardRecord::SUITS; ++s) _suitsArray.append(CardRecord::suitSign(s));
-    for (int v = 0; v < CardRecord::VALUES; ++v) _valueArray.append(CardRecord::valueSign(v));
+    for (int s = 0; s < CardRecord::SUITS; ++s)
+        _suitsArray.append(CardRecord::suitSign(s));
+    for (int v = 0; v < CardRecord::VALUES; ++v)
+        _valueArray.append(CardRecord::valueSign(v));
 }
 
 Card::~Card() = default;
@@ -74,7 +77,9 @@ QGraphicsTextItem *Card::field(const QString &name) {
 }
 
 QGraphicsTextItem *Card::labelField(const QString &name) const {
-    return name == QLatin1String("labelSuit") ? _labelSuit : name == QLatin1String("labelNumber") ? _labelNumber : nullptr;
+    return name == QLatin1String("labelSuit")     ? _labelSuit
+           : name == QLatin1String("labelNumber") ? _labelNumber
+                                                  : nullptr;
 }
 
 void Card::setCard(int suit, int rank) {
@@ -122,4 +127,6 @@ void Card::drawPicture() {
     _cardContainer->setPixmap(QPixmap::fromImage(image));
 }
 
-QPixmap Card::picture() const { return _cardContainer ? _cardContainer->pixmap() : QPixmap(); }
+QPixmap Card::picture() const {
+    return _cardContainer ? _cardContainer->pixmap() : QPixmap();
+}

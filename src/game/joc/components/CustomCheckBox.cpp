@@ -20,8 +20,12 @@ CustomCheckBox::CustomCheckBox(qreal width, QGraphicsItem *parent) : QGraphicsOb
     _label->setPos(Box.right() + 5, 2);
 }
 
-void CustomCheckBox::setLabel(const QString &label) { _label->setText(label); }
-QString CustomCheckBox::label() const { return _label->text(); }
+void CustomCheckBox::setLabel(const QString &label) {
+    _label->setText(label);
+}
+QString CustomCheckBox::label() const {
+    return _label->text();
+}
 
 void CustomCheckBox::setSelected(bool selected) {
     if (_selected == selected) return;
@@ -39,5 +43,6 @@ void CustomCheckBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     painter->setBrush(_labelEnabled ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xDD, 0xDD, 0xDD));
     painter->drawRect(Box);
     if (_selected)
-        painter->drawPixmap(Box.topLeft(), AssetClasses::pixmap(QStringLiteral("CompCheckboxCheck"), Box.size().toSize()));
+        painter->drawPixmap(Box.topLeft(),
+                            AssetClasses::pixmap(QStringLiteral("CompCheckboxCheck"), Box.size().toSize()));
 }

@@ -14,11 +14,17 @@
 
 namespace {
 // Ceiling of a / b for b > 0, exact for any sign of a.
-qint64 ceilDiv(qint64 a, qint64 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+qint64 ceilDiv(qint64 a, qint64 b) {
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
 
-bool isWhole(qreal p) { return p == std::floor(p); }
+bool isWhole(qreal p) {
+    return p == std::floor(p);
+}
 
-qint64 ceilOf(qreal p) { return qint64(std::ceil(p)); }
+qint64 ceilOf(qreal p) {
+    return qint64(std::ceil(p));
+}
 
 // ceil(k * p / n), in whole numbers when p is whole so that exact quotients stay exact.
 qint64 scaledCeil(qint64 k, qreal p, qint64 n) {
@@ -117,9 +123,13 @@ void CustomDragger::build() {
     showValue(_dragValue);
 }
 
-QString CustomDragger::valueText() const { return _valueText; }
+QString CustomDragger::valueText() const {
+    return _valueText;
+}
 
-bool CustomDragger::isThumbEnabled() const { return _thumb && _thumb->isEnabled(); }
+bool CustomDragger::isThumbEnabled() const {
+    return _thumb && _thumb->isEnabled();
+}
 
 void CustomDragger::showValue(int value) {
     if (_mode != Disabled)
@@ -189,15 +199,15 @@ void CustomDragger::stepDown() {
 
 bool CustomDragger::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _thumb || _mode != Live) return false;
-    auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
+    const auto screenX = [event] { return static_cast<QGraphicsSceneMouseEvent *>(event)->screenPos().x(); };
     switch (event->type()) {
     case QEvent::GraphicsSceneMousePress:
         // Screen pixels as the platform reports them, unconverted.
-        _offsetX = mouse->screenPos().x() - _position;
+        _offsetX = screenX() - _position;
         _dragging = true;
         break;
     case QEvent::GraphicsSceneMouseMove:
-        if (_dragging) moveThumbTo(mouse->screenPos().x() - _offsetX);
+        if (_dragging) moveThumbTo(screenX() - _offsetX);
         break;
     case QEvent::GraphicsSceneMouseRelease:
         _dragging = false;

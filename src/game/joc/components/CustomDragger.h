@@ -14,8 +14,8 @@ class CustomDragger : public BaseWindow {
     Q_OBJECT
 public:
     enum Mode { Disabled, Fixed, Live };
-    static constexpr qreal Travel = 250;  // the thumb's left edge moves 0..250
-    static constexpr qreal TrackX = 30;   // left end of the track inside the slider
+    static constexpr qreal Travel = 250; // the thumb's left edge moves 0..250
+    static constexpr qreal TrackX = 30;  // left end of the track inside the slider
     static constexpr qreal TrackY = 24;
     static constexpr qreal Width = 360;
 

@@ -48,8 +48,18 @@ void CustomMultilineButton::layoutLines() {
     _small->setPos((w - _small->boundingRect().width()) / 2, top + 20);
 }
 
-QString CustomMultilineButton::bigText() const { return _big->text(); }
-QString CustomMultilineButton::smallText() const { return _small->isVisible() ? _small->text() : QString(); }
-bool CustomMultilineButton::isSmallVisible() const { return _small->isVisible(); }
-qreal CustomMultilineButton::bigY() const { return _big->y(); }
-QColor CustomMultilineButton::bigColor() const { return _big->brush().color(); }
+QString CustomMultilineButton::bigText() const {
+    return _big->text();
+}
+QString CustomMultilineButton::smallText() const {
+    return _small->isVisible() ? _small->text() : QString();
+}
+bool CustomMultilineButton::isSmallVisible() const {
+    return _small->isVisible();
+}
+qreal CustomMultilineButton::bigY() const {
+    return _big->y();
+}
+QColor CustomMultilineButton::bigColor() const {
+    return _big->brush().color();
+}

@@ -42,10 +42,13 @@ void CustomTimer::cleanUp() {
     disconnect(&_timer, nullptr, this, nullptr);
 }
 
-QColor CustomTimer::color() const { return QColor::fromRgbF(_color[0], _color[1], _color[2]); }
+QColor CustomTimer::color() const {
+    return QColor::fromRgbF(_color[0], _color[1], _color[2]);
+}
 
 void CustomTimer::setColor(const qreal (&c)[3]) {
-    for (int i = 0; i < 3; ++i) _color[i] = c[i];
+    for (int i = 0; i < 3; ++i)
+        _color[i] = c[i];
 }
 
 void CustomTimer::tick() {
@@ -63,10 +66,12 @@ void CustomTimer::tick() {
     _length = qBound<qreal>(0, 1 - f, 1);
     if (f >= 0.2 && f <= 0.4) {
         const qreal k = (f - 0.2) / 0.2;
-        for (int i = 0; i < 3; ++i) _color[i] = _colorGreen[i] + k * (_colorYellow[i] - _colorGreen[i]);
+        for (int i = 0; i < 3; ++i)
+            _color[i] = _colorGreen[i] + k * (_colorYellow[i] - _colorGreen[i]);
     } else if (f >= 0.6 && f <= 0.8) {
         const qreal k = (f - 0.6) / 0.2;
-        for (int i = 0; i < 3; ++i) _color[i] = _colorYellow[i] + k * (_colorRed[i] - _colorYellow[i]);
+        for (int i = 0; i < 3; ++i)
+            _color[i] = _colorYellow[i] + k * (_colorRed[i] - _colorYellow[i]);
     }
     update();
 }

@@ -21,7 +21,7 @@ public:
     void cleanUp() override;
 
     bool isRunning() const { return _timer.isActive(); }
-    qreal length() const { return _length; }          // 1 full, 0 nothing
+    qreal length() const { return _length; } // 1 full, 0 nothing
     QColor color() const;
     qreal red() const { return _color[0]; }
     qreal green() const { return _color[1]; }

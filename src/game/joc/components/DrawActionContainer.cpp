@@ -18,9 +18,13 @@ void DrawActionContainer::build() {
     initDraw();
 }
 
-bool DrawActionContainer::isButtonView() const { return _drawButton && _drawButton->isVisible(); }
+bool DrawActionContainer::isButtonView() const {
+    return _drawButton && _drawButton->isVisible();
+}
 
-void DrawActionContainer::setButtonView(bool buttons) { PreselectViews::showButtons(_draw, buttons); }
+void DrawActionContainer::setButtonView(bool buttons) {
+    PreselectViews::showButtons(_draw, buttons);
+}
 
 void DrawActionContainer::initDraw() {
     _iChanged = false;

@@ -24,7 +24,9 @@ void OpenActionContainer::build() {
     initOpen();
 }
 
-bool OpenActionContainer::isButtonView() const { return _foldButton && _foldButton->isVisible(); }
+bool OpenActionContainer::isButtonView() const {
+    return _foldButton && _foldButton->isVisible();
+}
 
 void OpenActionContainer::setButtonView(bool buttons) {
     PreselectViews::showButtons(_fold, buttons);

@@ -29,13 +29,18 @@ const QColor NameColor(0xFF, 0xFF, 0xFF);
 const QColor ActionColor(0xFF, 0xD2, 0x3C);
 const QColor ScoreColor(0xFF, 0xE8, 0x8C);
 
-QPointF fanPos(int i) { return QPointF(60 + 10 * i, 70); }
-QPointF ownRestPos(int i) { return QPointF(3 + 18 * i, OwnRestY); }
+QPointF fanPos(int i) {
+    return QPointF(60 + 10 * i, 70);
+}
+QPointF ownRestPos(int i) {
+    return QPointF(3 + 18 * i, OwnRestY);
+}
 } // namespace
 
 Player::Player(const QString &name, double score, QGraphicsItem *parent)
     : BaseWindow(parent), _name(name), _score(score) {
     _actionTimer.setInterval(ActionMs);
+    _actionTimer.setTimerType(Qt::PreciseTimer);
     connect(&_actionTimer, &QTimer::timeout, this, &Player::onActionTimer);
 }
 
@@ -104,12 +109,14 @@ void Player::build() {
     _winner->hide();
 
     _hostIcon = new CustomRoundButton(this);
-    _hostIcon->setButttonIcon(QStringLiteral("IconHome"), QStringLiteral("IconHome"), QStringLiteral("IconHome"));
+    _hostIcon->setButttonIcon(QStringLiteral("IconHome"), QStringLiteral("IconHome"),
+                              QStringLiteral("IconHome"));
     _hostIcon->setPos(Width + 2, 2);
     _hostIcon->setEnabled(false);
     _hostIcon->hide();
     _kickButton = new CustomRoundButton(this);
-    _kickButton->setButttonIcon(QStringLiteral("IconClose"), QStringLiteral("IconClose"), QStringLiteral("IconClose"));
+    _kickButton->setButttonIcon(QStringLiteral("IconClose"), QStringLiteral("IconClose"),
+                                QStringLiteral("IconClose"));
     _kickButton->setPos(Width + 2, 2);
     _kickButton->hide();
     connect(_kickButton, &CustomRoundButton::clicked, this,
@@ -298,12 +305,14 @@ void Player::cardsDisabled() {
 
 void Player::animateCardsUp() {
     if (!_addedToStage) return;
-    for (int i = 0; i < 5; ++i) moveCard(i, QPointF(-85 + 60 * i, 0), 1.3);
+    for (int i = 0; i < 5; ++i)
+        moveCard(i, QPointF(-85 + 60 * i, 0), 1.3);
 }
 
 void Player::animateCardsDown() {
     if (!_addedToStage) return;
-    for (int i = 0; i < 5; ++i) moveCard(i, QPointF(8 + 18 * i, 40), OwnCardScale);
+    for (int i = 0; i < 5; ++i)
+        moveCard(i, QPointF(8 + 18 * i, 40), OwnCardScale);
 }
 
 void Player::moveCard(int index, QPointF to, qreal scale) {
@@ -315,11 +324,12 @@ void Player::moveCard(int index, QPointF to, qreal scale) {
     anim->setStartValue(0.0);
     anim->setEndValue(1.0);
     anim->setDuration(MoveMs);
-    connect(anim, &QVariantAnimation::valueChanged, this, [card, from, to, fromScale, scale](const QVariant &v) {
-        const qreal s = v.toReal();
-        card->setPos(from + (to - from) * s);
-        card->setScale(fromScale + (scale - fromScale) * s);
-    });
+    connect(anim, &QVariantAnimation::valueChanged, this,
+            [card, from, to, fromScale, scale](const QVariant &v) {
+                const qreal s = v.toReal();
+                card->setPos(from + (to - from) * s);
+                card->setScale(fromScale + (scale - fromScale) * s);
+            });
     _cardAnims[index] = anim;
     anim->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -348,13 +358,15 @@ QString Player::getChangeValue() {
     for (int i = 0; i < _cardViews.size(); ++i)
         if (_cardViews[i]->isCover()) down << i;
     QString request = QString::number(down.size()) + QLatin1Char(' ');
-    for (int i : down) request += QString::number(i) + QLatin1Char(' ');
+    for (int i : down)
+        request += QString::number(i) + QLatin1Char(' ');
     return request;
 }
 
 void Player::dropCards() {
     if (!_addedToStage) return;
-    for (int i = 0; i < 5; ++i) setDimmed(i, true);
+    for (int i = 0; i < 5; ++i)
+        setDimmed(i, true);
     _actionLabel->setText(QString());
 }
 
@@ -402,18 +414,36 @@ void Player::cleanUp() {
     _timer->cleanUp();
     _timer->disconnect(this);
     _kickButton->disconnect(this);
-    for (HitArea *tap : _cardTaps) tap->disconnect(this);
-    for (int i = 0; i < 5; ++i) stopCardAnimation(i);
+    for (HitArea *tap : _cardTaps)
+        tap->disconnect(this);
+    for (int i = 0; i < 5; ++i)
+        stopCardAnimation(i);
 }
 
-QString Player::nameText() const { return _nameLabel ? _nameLabel->text() : _name; }
-QString Player::actionText() const { return _actionLabel ? _actionLabel->text() : QString(); }
-bool Player::isActionShown() const { return _actionLabel && _actionLabel->isVisible(); }
-QString Player::scoreText() const { return _scoreLabel ? _scoreLabel->text() : formatScore(); }
-bool Player::isTurnShown() const { return _backgrYellow && _backgrYellow->isVisible(); }
-bool Player::isWinnerShown() const { return _winner && _winner->isVisible(); }
-bool Player::isHostShown() const { return _hostIcon && _hostIcon->isVisible(); }
-bool Player::isKickShown() const { return _kickButton && _kickButton->isVisible(); }
+QString Player::nameText() const {
+    return _nameLabel ? _nameLabel->text() : _name;
+}
+QString Player::actionText() const {
+    return _actionLabel ? _actionLabel->text() : QString();
+}
+bool Player::isActionShown() const {
+    return _actionLabel && _actionLabel->isVisible();
+}
+QString Player::scoreText() const {
+    return _scoreLabel ? _scoreLabel->text() : formatScore();
+}
+bool Player::isTurnShown() const {
+    return _backgrYellow && _backgrYellow->isVisible();
+}
+bool Player::isWinnerShown() const {
+    return _winner && _winner->isVisible();
+}
+bool Player::isHostShown() const {
+    return _hostIcon && _hostIcon->isVisible();
+}
+bool Player::isKickShown() const {
+    return _kickButton && _kickButton->isVisible();
+}
 bool Player::isDimmed(int index) const {
     return index >= 0 && index < _cardViews.size() && _cardViews[index]->graphicsEffect();
 }

@@ -8,7 +8,8 @@ SitDownManager::SitDownManager(QGraphicsItem *parent) : BaseWindow(parent) {
     _buttonPos = {{535, 350}, {240, 350}, {60, 180}, {160, 20}, {620, 20}, {710, 180}};
     _hitAreas = {{485, 310, 80, 70}, {240, 310, 80, 70}, {60, 180, 80, 70},
                  {160, 20, 80, 70},  {570, 20, 80, 70},  {660, 180, 80, 70}};
-    for (bool &free : _occupied) free = true;
+    for (bool &free : _occupied)
+        free = true;
 }
 
 void SitDownManager::build() {
@@ -21,7 +22,8 @@ void SitDownManager::build() {
         const QPointF at = _hitAreas[seat].topLeft() - _buttonPos[seat];
         HitArea *area = Util::createHitArea(at.x(), at.y(), int(_hitAreas[seat].width()),
                                             int(_hitAreas[seat].height()), button);
-        connect(area, &HitArea::clicked, this, [this, seat] { sendSendData(QStringLiteral("iaLoc %1").arg(seat)); });
+        connect(area, &HitArea::clicked, this,
+                [this, seat] { sendSendData(QStringLiteral("iaLoc %1").arg(seat)); });
         _buttons.append(button);
         _areas.append(area);
     }
@@ -48,13 +50,16 @@ void SitDownManager::playerGotUp(int seat, bool spectator) {
 }
 
 void SitDownManager::showSeats() {
-    for (int seat = 0; seat < Seats; ++seat) setButtonVisible(seat, _occupied[seat]);
+    for (int seat = 0; seat < Seats; ++seat)
+        setButtonVisible(seat, _occupied[seat]);
 }
 
 void SitDownManager::hideSeats() {
-    for (int seat = 0; seat < Seats; ++seat) setButtonVisible(seat, false);
+    for (int seat = 0; seat < Seats; ++seat)
+        setButtonVisible(seat, false);
 }
 
 void SitDownManager::cleanUp() {
-    for (HitArea *area : _areas) area->disconnect(this);
+    for (HitArea *area : _areas)
+        area->disconnect(this);
 }

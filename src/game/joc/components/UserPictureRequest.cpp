@@ -14,15 +14,17 @@ bool UserPictureRequest::isPictureAddress(const QString &reply) {
 
 void UserPictureRequest::load(const QString &userName, QObject *receiver,
                               std::function<void(const QPixmap &)> loaded) {
-    WebClient::instance().post(
-        BuildSettings::siteAddress(QStringLiteral("/mobile/get-user-picture")),
-        {{QStringLiteral("userName"), userName}}, receiver, [receiver, loaded](bool ok, const QString &reply) {
-            // The reply is taken whole, as the site sent it.
-            if (!ok || !isPictureAddress(reply)) return;
-            WebClient::instance().getBytes(reply, receiver, [loaded](bool ok, const QByteArray &bytes) {
-                if (!ok) return;
-                QPixmap picture;
-                if (picture.loadFromData(bytes) && !picture.isNull()) loaded(picture);
-            });
-        });
+    WebClient::instance().post(BuildSettings::siteAddress(QStringLiteral("/mobile/get-user-picture")),
+                               {{QStringLiteral("userName"), userName}}, receiver,
+                               [receiver, loaded](bool ok, const QString &reply) {
+                                   // The reply is taken whole, as the site sent it.
+                                   if (!ok || !isPictureAddress(reply)) return;
+                                   WebClient::instance().getBytes(
+                                       reply, receiver, [loaded](bool ok, const QByteArray &bytes) {
+                                           if (!ok) return;
+                                           QPixmap picture;
+                                           if (picture.loadFromData(bytes) && !picture.isNull())
+                                               loaded(picture);
+                                       });
+                               });
 }

@@ -10,7 +10,8 @@ class EventLog : public QObject {
 public:
     template <typename Source> explicit EventLog(Source *source) {
         QObject::connect(source, &Source::gameEvent, this, [this](const GameEvent &e) {
-            lines << (e.type == GameEvent::Send_Data ? QStringLiteral("send:") : QStringLiteral("game:")) + e.data;
+            lines << (e.type == GameEvent::Send_Data ? QStringLiteral("send:") : QStringLiteral("game:")) +
+                         e.data;
         });
     }
     QStringList take() {

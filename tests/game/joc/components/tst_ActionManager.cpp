@@ -40,19 +40,58 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("out");
         const int O = GameStates::OPENING, D = GameStates::DRAW, B = GameStates::PLACE_BET;
-        QTest::newRow("open, hand opened at 50") << O << true << 50 << 3 << "open" << "gameData" << "open" << "send:mutare open 50";
-        QTest::newRow("open, nobody opened, one +") << O << true << 0 << 1 << "open" << "gameData" << "open" << "send:mutare open 3";
-        QTest::newRow("bet sends the slider") << B << true << 0 << 0 << "bet" << "gameData" << "bet" << "send:mutare bet 10";
-        QTest::newRow("raise sends the slider") << B << true << 20 << 0 << "bet" << "gameData" << "raise" << "send:mutare raise 10";
-        QTest::newRow("draw goes up as a word") << D << true << 0 << 0 << "draw" << "gameData" << "draw" << "game:draw";
-        QTest::newRow("unknown word") << B << true << 0 << 0 << "bet" << "gameData" << "check" << "";
-        QTest::newRow("open, others' turn") << O << false << 0 << 0 << "open" << "gameData" << "open" << "";
-        QTest::newRow("bet, others' turn") << B << false << 0 << 0 << "bet" << "gameData" << "bet" << "";
-        QTest::newRow("raise, others' turn") << B << false << 0 << 0 << "bet" << "gameData" << "raise" << "";
-        QTest::newRow("draw, others' turn") << D << false << 0 << 0 << "draw" << "gameData" << "draw" << "";
-        QTest::newRow("line, others' turn") << O << false << 0 << 0 << "open" << "sendData" << "mutare open 20" << "send:mutare open 20";
-        QTest::newRow("line, users turn") << B << true << 0 << 0 << "bet" << "sendData" << "mutare call" << "send:mutare call";
-        QTest::newRow("draw panel lines stay") << D << true << 0 << 0 << "draw" << "sendData" << "mutare drop" << "";
+        QTest::newRow("open, hand opened at 50") << O << true << 50 << 3 << "open"
+                                                 << "gameData"
+                                                 << "open"
+                                                 << "send:mutare open 50";
+        QTest::newRow("open, nobody opened, one +") << O << true << 0 << 1 << "open"
+                                                    << "gameData"
+                                                    << "open"
+                                                    << "send:mutare open 3";
+        QTest::newRow("bet sends the slider") << B << true << 0 << 0 << "bet"
+                                              << "gameData"
+                                              << "bet"
+                                              << "send:mutare bet 10";
+        QTest::newRow("raise sends the slider") << B << true << 20 << 0 << "bet"
+                                                << "gameData"
+                                                << "raise"
+                                                << "send:mutare raise 10";
+        QTest::newRow("draw goes up as a word") << D << true << 0 << 0 << "draw"
+                                                << "gameData"
+                                                << "draw"
+                                                << "game:draw";
+        QTest::newRow("unknown word") << B << true << 0 << 0 << "bet"
+                                      << "gameData"
+                                      << "check"
+                                      << "";
+        QTest::newRow("open, others' turn") << O << false << 0 << 0 << "open"
+                                            << "gameData"
+                                            << "open"
+                                            << "";
+        QTest::newRow("bet, others' turn") << B << false << 0 << 0 << "bet"
+                                           << "gameData"
+                                           << "bet"
+                                           << "";
+        QTest::newRow("raise, others' turn") << B << false << 0 << 0 << "bet"
+                                             << "gameData"
+                                             << "raise"
+                                             << "";
+        QTest::newRow("draw, others' turn") << D << false << 0 << 0 << "draw"
+                                            << "gameData"
+                                            << "draw"
+                                            << "";
+        QTest::newRow("line, others' turn") << O << false << 0 << 0 << "open"
+                                            << "sendData"
+                                            << "mutare open 20"
+                                            << "send:mutare open 20";
+        QTest::newRow("line, users turn") << B << true << 0 << 0 << "bet"
+                                          << "sendData"
+                                          << "mutare call"
+                                          << "send:mutare call";
+        QTest::newRow("draw panel lines stay") << D << true << 0 << 0 << "draw"
+                                               << "sendData"
+                                               << "mutare drop"
+                                               << "";
     }
     void wordsPassOnlyOnTheUsersTurn() {
         QFETCH(int, phase);
@@ -68,7 +107,8 @@ private slots:
             _bar->myTurn(currentBet, 300, 0, phase, phase == GameStates::OPENING ? 1 : 10);
         else
             _bar->otherPlayersTurn(currentBet, phase);
-        for (int i = 0; i < plusTaps; ++i) _bar->dragger()->stepUp();
+        for (int i = 0; i < plusTaps; ++i)
+            _bar->dragger()->stepUp();
         EventLog log(_bar);
         emit panel(from)->gameEvent(GameEvent(type, text));
         QCOMPARE(log.take(), out.isEmpty() ? QStringList{} : QStringList{out});

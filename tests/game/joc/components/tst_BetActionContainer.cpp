@@ -37,21 +37,36 @@ private slots:
         QTest::addColumn<int>("maxRaise");
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("buttons");
-        // Enabled states after the turn, when the buttons were enabled: raise, fold, check, call, call's amount.
+        // Enabled states after the turn, when the buttons were enabled: raise, fold, check, call, call's
+        // amount.
         QTest::addColumn<QString>("enabled");
         QTest::addColumn<QString>("amount");
-        QTest::newRow("call any, 40 due") << "c" << 40 << 0 << 100 << "send:mutare call" << true << "" << "";
-        QTest::newRow("call any, nothing due") << "c" << 0 << 0 << 100 << "" << true << "rfk" << "";
-        QTest::newRow("check, 40 due") << "k" << 40 << 0 << 100 << "" << true << "rfc" << "40";
-        QTest::newRow("check, own bet covers it") << "k" << 20 << 20 << 100 << "send:mutare check" << true << "" << "";
-        QTest::newRow("call and check, nothing bet") << "ck" << 0 << 0 << 100 << "send:mutare check" << false << "" << "";
-        QTest::newRow("call and check, bet 10") << "ck" << 10 << 0 << 100 << "send:mutare call" << false << "" << "";
-        QTest::newRow("fold with call") << "fc" << 10 << 0 << 100 << "" << true << "rfc" << "10";
-        QTest::newRow("all three") << "fck" << 10 << 0 << 100 << "" << true << "rfc" << "10";
-        QTest::newRow("fold") << "f" << 10 << 0 << 100 << "send:mutare drop" << true << "" << "";
-        QTest::newRow("none, no raise possible") << "" << 1500 << 0 << 0 << "" << true << "fc" << "1.500";
-        QTest::newRow("none, part paid") << "" << 30 << 10 << 50 << "" << true << "rfc" << "20";
-        QTest::newRow("none, all paid") << "" << 30 << 30 << 50 << "" << true << "rfk" << "";
+        QTest::newRow("call any, 40 due") << "c" << 40 << 0 << 100 << "send:mutare call" << true << ""
+                                          << "";
+        QTest::newRow("call any, nothing due") << "c" << 0 << 0 << 100 << "" << true << "rfk"
+                                               << "";
+        QTest::newRow("check, 40 due") << "k" << 40 << 0 << 100 << "" << true << "rfc"
+                                       << "40";
+        QTest::newRow("check, own bet covers it")
+            << "k" << 20 << 20 << 100 << "send:mutare check" << true << ""
+            << "";
+        QTest::newRow("call and check, nothing bet")
+            << "ck" << 0 << 0 << 100 << "send:mutare check" << false << ""
+            << "";
+        QTest::newRow("call and check, bet 10") << "ck" << 10 << 0 << 100 << "send:mutare call" << false << ""
+                                                << "";
+        QTest::newRow("fold with call") << "fc" << 10 << 0 << 100 << "" << true << "rfc"
+                                        << "10";
+        QTest::newRow("all three") << "fck" << 10 << 0 << 100 << "" << true << "rfc"
+                                   << "10";
+        QTest::newRow("fold") << "f" << 10 << 0 << 100 << "send:mutare drop" << true << ""
+                              << "";
+        QTest::newRow("none, no raise possible") << "" << 1500 << 0 << 0 << "" << true << "fc"
+                                                 << "1.500";
+        QTest::newRow("none, part paid") << "" << 30 << 10 << 50 << "" << true << "rfc"
+                                         << "20";
+        QTest::newRow("none, all paid") << "" << 30 << 30 << 50 << "" << true << "rfk"
+                                        << "";
     }
     void usersTurn() {
         QFETCH(QString, ticks);

@@ -35,12 +35,30 @@ void tst_Card::faceFor_data() {
     QTest::addColumn<QString>("rankText");
     QTest::addColumn<QString>("suitSign");
     QTest::addColumn<QString>("colour");
-    QTest::newRow("two of spades") << 0 << 0 << "show" << "2" << "♠" << "#000000";
-    QTest::newRow("ten of clubs") << 1 << 8 << "show" << "10" << "♣" << "#000000";
-    QTest::newRow("jack of hearts") << 2 << 9 << "jack" << "J" << "♥" << "#cc0033";
-    QTest::newRow("queen of diamonds") << 3 << 10 << "queen" << "Q" << "♦" << "#cc0033";
-    QTest::newRow("king of spades") << 0 << 11 << "king" << "K" << "♠" << "#000000";
-    QTest::newRow("ace of spades") << 0 << 12 << "show" << "A" << "♠" << "#000000";
+    QTest::newRow("two of spades") << 0 << 0 << "show"
+                                   << "2"
+                                   << "♠"
+                                   << "#000000";
+    QTest::newRow("ten of clubs") << 1 << 8 << "show"
+                                  << "10"
+                                  << "♣"
+                                  << "#000000";
+    QTest::newRow("jack of hearts") << 2 << 9 << "jack"
+                                    << "J"
+                                    << "♥"
+                                    << "#cc0033";
+    QTest::newRow("queen of diamonds") << 3 << 10 << "queen"
+                                       << "Q"
+                                       << "♦"
+                                       << "#cc0033";
+    QTest::newRow("king of spades") << 0 << 11 << "king"
+                                    << "K"
+                                    << "♠"
+                                    << "#000000";
+    QTest::newRow("ace of spades") << 0 << 12 << "show"
+                                   << "A"
+                                   << "♠"
+                                   << "#000000";
 }
 
 void tst_Card::faceFor() {

@@ -13,9 +13,12 @@ private:
     CustomDragger *_dragger = nullptr;
     void tapPlus() { SceneInput::tap(&_scene, QPointF(345, 40)); }
     void tapMinus() { SceneInput::tap(&_scene, QPointF(15, 40)); }
-    QPointF thumbCentre() const { return QPointF(CustomDragger::TrackX + _dragger->thumbPosition() + 25, 39); }
+    QPointF thumbCentre() const {
+        return QPointF(CustomDragger::TrackX + _dragger->thumbPosition() + 25, 39);
+    }
     static QString shown(int v) {
-        return QString::number(v) + QLatin1Char(' ') + Lang::getLang(QStringLiteral("framework_games_rating_button_text"));
+        return QString::number(v) + QLatin1Char(' ') +
+               Lang::getLang(QStringLiteral("framework_games_rating_button_text"));
     }
 
 private slots:
@@ -129,7 +132,8 @@ private slots:
 
     void enablingStartsOver() {
         _dragger->enableDragger(10000, 1);
-        for (int i = 0; i < 10; ++i) tapPlus();
+        for (int i = 0; i < 10; ++i)
+            tapPlus();
         QCOMPARE(_dragger->dragValue(), 11);
         _dragger->enableDragger(500, 20);
         QCOMPARE(_dragger->thumbPosition(), 0.0);

@@ -20,9 +20,12 @@ private slots:
         QTest::addColumn<bool>("buttons");
         QTest::addColumn<QString>("ticked");
         QTest::newRow("fold ticked") << "f" << 0 << QStringList{"send:mutare drop"} << false << "f";
-        QTest::newRow("open then fold: fold wins") << "of" << 20 << QStringList{"send:mutare drop"} << false << "f";
-        QTest::newRow("fold then open: open wins") << "fo" << 20 << QStringList{"send:mutare open 20"} << false << "o";
-        QTest::newRow("open ticked, opened at 20") << "o" << 20 << QStringList{"send:mutare open 20"} << false << "o";
+        QTest::newRow("open then fold: fold wins")
+            << "of" << 20 << QStringList{"send:mutare drop"} << false << "f";
+        QTest::newRow("fold then open: open wins")
+            << "fo" << 20 << QStringList{"send:mutare open 20"} << false << "o";
+        QTest::newRow("open ticked, opened at 20")
+            << "o" << 20 << QStringList{"send:mutare open 20"} << false << "o";
         QTest::newRow("open ticked, nobody opened") << "o" << 0 << QStringList{} << true << "";
         QTest::newRow("open ticked twice is unticked") << "oo" << 20 << QStringList{} << true << "";
         QTest::newRow("nothing ticked") << "" << 5 << QStringList{} << true << "";
@@ -39,7 +42,8 @@ private slots:
         EventLog log(panel);
         panel->otherPlayersTurn(0);
         QVERIFY(!panel->isButtonView());
-        for (QChar c : taps) emit(c == 'f' ? panel->fold() : panel->open()).yellow->clicked();
+        for (QChar c : taps)
+            emit(c == 'f' ? panel->fold() : panel->open()).yellow->clicked();
         panel->myTurn(currentBet);
         QCOMPARE(log.take(), lines);
         QCOMPARE(panel->isButtonView(), buttons);
