@@ -60,7 +60,8 @@ class tst_BetManager : public QObject {
 
     // The stacks on their way, driven to a point of their move.
     static void driveAll(BetManager *bets, int ms) {
-        for (ChipContainer *stack : bets->movingStacks()) animationOf(stack)->setCurrentTime(ms);
+        for (ChipContainer *stack : bets->movingStacks())
+            animationOf(stack)->setCurrentTime(ms);
     }
 
 private slots:
@@ -288,8 +289,8 @@ private slots:
         const QRectF table(0, 0, 800, 480);
         auto look = [&](const char *name) {
             QVERIFY(!RenderToPng::scene(_scene, table, QString("chips/%1.png").arg(name)).isEmpty());
-            QVERIFY(!RenderToPng::scene(_scene, QRectF(90, 50, 620, 330), QString("chips/%1-zoom.png").arg(name),
-                                        Qt::black, 2)
+            QVERIFY(!RenderToPng::scene(_scene, QRectF(90, 50, 620, 330),
+                                        QString("chips/%1-zoom.png").arg(name), Qt::black, 2)
                          .isEmpty());
         };
 
