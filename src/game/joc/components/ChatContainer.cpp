@@ -64,8 +64,12 @@ void ChatContainer::scrollTo(qreal position) {
 
 bool ChatContainer::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _window) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
+        type != QEvent::GraphicsSceneMouseRelease)
+        return false;
     auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::GraphicsSceneMousePress:
         if (mouse->button() != Qt::LeftButton) return false;
         // Pointer positions are taken as the device reports them.
