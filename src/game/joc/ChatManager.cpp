@@ -30,8 +30,9 @@ const TabLook TABS[3] = {{"Toate", 0, 120, 30, "LeftActive", "LeftInactive"},
                          {"Chat", 242, 121, 30, "RightActive", "RightInactive"}};
 const QColor ACTIVE_LABEL(0x7D0522);
 constexpr qreal LIST_X = 5, LIST_Y = 33;
-constexpr qreal INPUT_X = 5, INPUT_Y = 135, INPUT_W = 280, INPUT_H = 20;
-constexpr qreal SEND_X = 292, SEND_W = 60, SEND_H = 20;
+// The input row starts clear of the router's chat icon at the panel's lower left.
+constexpr qreal INPUT_X = 12, INPUT_Y = 135, INPUT_W = 280, INPUT_H = 20;
+constexpr qreal SEND_X = 297, SEND_W = 60, SEND_H = 20;
 } // namespace
 
 ChatManager::ChatManager(ChatGuard::Clock clock, QGraphicsItem *parent)

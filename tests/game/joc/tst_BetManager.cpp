@@ -1,5 +1,11 @@
+#include "TableHarness.h"
 #include "game/joc/BetManager.h"
 #include "game/joc/ChipContainer.h"
+#include "game/joc/TableDisplay.h"
+#include "quarlixPoker.h"
+#include "support/RenderToPng.h"
+#include "util/Fonts.h"
+#include "util/Lang.h"
 
 #include <QGraphicsScene>
 #include <QPropertyAnimation>
@@ -52,7 +58,18 @@ class tst_BetManager : public QObject {
     }
     static QPointF pot() { return {BetManager::POT_CHIPS_X, BetManager::POT_CHIPS_Y}; }
 
+    // The stacks on their way, driven to a point of their move.
+    static void driveAll(BetManager *bets, int ms) {
+        for (ChipContainer *stack : bets->movingStacks())
+            animationOf(stack)->setCurrentTime(ms);
+    }
+
 private slots:
+    void initTestCase() {
+        Fonts::registerFonts();
+        Lang::populateLang(Lang::EN_LANG);
+        quarlixPoker::active = true;
+    }
     void init() {
         _scene = new QGraphicsScene;
         _bets = new BetManager;
@@ -258,6 +275,82 @@ private slots:
         QCOMPARE(_bets->pot()->getCurrentSum(), 0LL);
         QCOMPARE(_bets->potAnimationCount(), 0);
         QVERIFY(_bets->movingStacks().isEmpty());
+    }
+
+    // The hand logic drives the chip layer: an uncontested win in the opening
+    // pays the whole pot, and a split pays each winner a share; shown as PNGs.
+    void wiredToTheHandLogic() {
+        TableHarness t;
+        _scene->addItem(t.router.get());
+        BetManager *bets = t.gm()->display()->chips();
+        QVERIFY(bets);
+        QCOMPARE(bets->parentItem(), t.gm()->display());
+        QCOMPARE(bets->parentItem()->childItems().last(), bets); // above the seats
+        const QRectF table(0, 0, 800, 480);
+        auto look = [&](const char *name) {
+            QVERIFY(!RenderToPng::scene(_scene, table, QString("chips/%1.png").arg(name)).isEmpty());
+            QVERIFY(!RenderToPng::scene(_scene, QRectF(90, 50, 620, 330),
+                                        QString("chips/%1-zoom.png").arg(name), Qt::black, 2)
+                         .isEmpty());
+        };
+
+        t.twoPlayerHand(); // me at seat 0, bob at seat 3
+        t.feed({"eLaMutare bob", "mutare bob open 10"});
+        QCOMPARE(bets->movingStacks().size(), 1);
+        driveAll(bets, 350);
+        look("1-bet-flies-to-its-pile");
+        driveAll(bets, 700);
+        QCOMPARE(bets->pile(3)->getCurrentSum(), 10LL);
+        look("2-bet-on-its-pile");
+
+        t.feed({"eLaMutare me", "mutare me open 10"}); // the opening ends while it flies
+        QCOMPARE(bets->movingStacks().size(), 1);
+        driveAll(bets, 700);
+        QCOMPARE(bets->potAnimationCount(), 2);
+        driveAll(bets, 350);
+        look("3-piles-fly-to-the-pot");
+        driveAll(bets, 700);
+        QCOMPARE(bets->pot()->getCurrentSum(), 20LL);
+
+        t.feed({"mutare bob draw 0", "mutare me draw 0", "mutare bob bet 40", "mutare me call"});
+        driveAll(bets, 700);
+        QCOMPARE(bets->pile(3)->getCurrentSum(), 40LL);
+        QCOMPARE(bets->pile(0)->getCurrentSum(), 40LL);
+        look("4-betting-piles");
+
+        t.feed({"indicatie rezultat me 14 0 14 1 13 2 9 3 4 0 bob 14 2 14 3 13 3 9 0 4 1", "split me bob"});
+        QCOMPARE(bets->potAnimationCount(), 2);
+        driveAll(bets, 350);
+        look("5-piles-fly-to-the-pot");
+        driveAll(bets, 700);
+        QCOMPARE(bets->pot()->getCurrentSum(), 0LL);
+        const QList<ChipContainer *> shares = bets->movingStacks();
+        QCOMPARE(shares.size(), 2);
+        QCOMPARE(shares[0]->getCurrentSum(), 50LL);
+        QCOMPARE(shares[1]->getCurrentSum(), 50LL);
+        QCOMPARE(animationOf(shares[0])->endValue().toPointF(), BetManager::playerPos(0));
+        QCOMPARE(animationOf(shares[1])->endValue().toPointF(), BetManager::playerPos(3));
+        look("6-pot-at-the-start-of-the-split");
+        driveAll(bets, 400);
+        look("7-shares-fly-to-the-winners");
+        driveAll(bets, 700);
+        QVERIFY(bets->movingStacks().isEmpty());
+
+        // Next hand: bob folds, me opens alone, and "castiga" comes while
+        // the opening's sweep still flies.
+        t.feed({"gata bob", "gata me", "incepe", "eLaMutare bob", "mutare bob drop", "eLaMutare me",
+                "mutare me open 10"});
+        QCOMPARE(bets->pot()->getCurrentSum(), 0LL);
+        driveAll(bets, 700); // the opening lands, the sweep starts
+        t.feed({"indicatie rezultat me", "castiga me"});
+        QCOMPARE(bets->potAnimationCount(), 1);
+        driveAll(bets, 700);
+        QCOMPARE(bets->movingStacks().size(), 1);
+        QCOMPARE(bets->movingStacks()[0]->getCurrentSum(), 10LL);
+        QCOMPARE(animationOf(bets->movingStacks()[0])->endValue().toPointF(), BetManager::playerPos(0));
+
+        t.router->cleanUp();
+        _scene->removeItem(t.router.get());
     }
 
     void badSeatIsIgnored() {

@@ -1,4 +1,5 @@
 #include "HeaderWindow.h"
+#include "TableHarness.h"
 #include "game/joc/ChatManager.h"
 #include "game/joc/components/ChatContainer.h"
 #include "game/joc/components/ChatElement.h"
@@ -359,6 +360,30 @@ private slots:
         QCOMPARE(lines(early.list(ChatManager::DealerTab)), QStringList{"Dealer: ana opened with 10"});
         early.cleanUp();
         _scene->removeItem(&early);
+    }
+
+    // The router hands every chat line to the panel, shows and hides it, and
+    // passes its lines for the server on.
+    void wiredToTheRouter() {
+        TableHarness t;
+        _scene->addItem(t.router.get());
+        ChatManager *panel = t.router->chatPanel();
+        QVERIFY(panel);
+        QVERIFY(!panel->isVisible());
+        t.feed({"alatura bob 1500", "chat bob: hi <b>all</b>"});
+        QCOMPARE(lines(panel->list(ChatManager::UserTab)),
+                 (QStringList{"Attention: bob has joined the game.", "bob: hi <b>all</b>"}));
+        t.router->toggleChat();
+        QVERIFY(panel->isVisible());
+        panel->input()->setText("hello bob");
+        panel->onSendButtonClick();
+        QCOMPARE(t.sent.last(), QStringLiteral("chat hello bob"));
+        t.feed({"chat me: hello bob", "chat [system]: {server_message_won_pot,bob,120}"});
+        QVERIFY(!RenderToPng::scene(_scene, QRectF(0, 0, 800, 480), "chat/table-with-chat.png").isEmpty());
+        t.router->toggleChat();
+        QVERIFY(!panel->isVisible());
+        t.router->cleanUp();
+        _scene->removeItem(t.router.get());
     }
 
     // For a look: each tab with a long conversation.

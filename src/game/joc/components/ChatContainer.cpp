@@ -69,7 +69,7 @@ bool ChatContainer::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
         type != QEvent::GraphicsSceneMouseRelease)
         return false;
     auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::GraphicsSceneMousePress:
         if (mouse->button() != Qt::LeftButton) return false;
         // Pointer positions are taken as the device reports them.
