@@ -1,5 +1,7 @@
 #include "game/joc/ChipContainer.h"
 
+#include "game/joc/components/BetActionContainer.h"
+
 #include "util/AssetClasses.h"
 #include "util/TextBox.h"
 #include "util/Util.h"
@@ -36,13 +38,8 @@ QList<int> ChipContainer::splitAmount(qint64 amount, qsizetype limit) {
     return out;
 }
 
-QString ChipContainer::formatAmount(qint64 amount) {
-    if (amount <= 0) return QString();
-    QString digits = QString::number(amount);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char('.'));
-    return digits;
-}
+// The stacks show amounts in the betting panel's "." form.
+QString ChipContainer::formatAmount(qint64 amount) { return BetActionContainer::formatDots(amount); }
 
 void ChipContainer::redraw() {
     if (!containerSprite) return; // drawn once built
