@@ -46,7 +46,8 @@ Player::Player(const QString &name, double score, QGraphicsItem *parent)
 
 QString Player::formatScore(double score) {
     if (score < 10000) return QString::number(score, 'g', 15);
-    return QString::number(qint64(std::floor(score / 1000))) + QLatin1Char('k');
+    // Written from the double: a server score past 64 bits must not wrap.
+    return QString::number(std::floor(score / 1000), 'f', 0) + QLatin1Char('k');
 }
 
 void Player::build() {

@@ -94,6 +94,8 @@ private slots:
         QTest::newRow("10999") << 10999.0 << "10k";
         QTest::newRow("10999.9") << 10999.9 << "10k";
         QTest::newRow("1234567") << 1234567.0 << "1234k";
+        // Past the range of a 64-bit integer the thousands are still written out.
+        QTest::newRow("1e22") << 1e22 << "10000000000000000000k";
     }
     void scoreText() {
         QFETCH(double, score);
