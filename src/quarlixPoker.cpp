@@ -635,8 +635,7 @@ void quarlixPoker::openGame(const QStringList &words) {
 }
 
 void quarlixPoker::closeGameWindow(const QString &windowId) {
-    if (_leaveTable) dropObject(_leaveTable);
-    hideTabMenu();
+    hideWantToLeaveGame();
     BaseWindow *table = slot(TabWindow::GAME_WINDOW);
     if (!table) return;
     if (windowId == TabWindow::OTHERGAMES_WINDOW || windowId == TabWindow::HELP_WINDOW ||
@@ -654,7 +653,9 @@ void quarlixPoker::closeGameWindow(const QString &windowId) {
 
 void quarlixPoker::hideWantToLeaveGame() {
     if (_leaveTable) dropObject(_leaveTable);
-    toggleTabWindow(false);
+    // Both answers close the menu; an overlay raised without it (a late gift
+    // reply) must not open it.
+    hideTabMenu();
 }
 
 void quarlixPoker::toggleTabWindow(bool withLines) {

@@ -502,6 +502,12 @@ private slots:
         QVERIFY(!_root->isTabMenuShown());
         QCOMPARE(current(), T::GAME_WINDOW);
 
+        // An ask that came without the menu (a late gift reply): Stay keeps the menu closed.
+        line(QStringLiteral("openWindow slotmachineWindow g_1_2_3"));
+        only(ScreenFactory::LEAVE_TABLE)->send(QStringLiteral("hideWantToLeaveGame"));
+        QVERIFY(!_root->leaveTableOverlay());
+        QVERIFY(!_root->isTabMenuShown());
+
         // Leave for help: the table closes its connection before its clean-up.
         line(QStringLiteral("toggleTabWindow 2"));
         line(QStringLiteral("openWindow helpWindow"));
