@@ -45,6 +45,7 @@ public:
     ~GameManager() override;
 
     // People (joining, seats, host).
+    // A NaN score stands for a score word that is no number.
     void joinGame(const QString &name, double score, bool spectator = false);
     void leaveGame(const QString &name, bool spectator = false);
     void getUpFromSeat(const QString &name);
@@ -177,6 +178,7 @@ private:
     void pay(PlayerInfo &p, qint64 amount);
     QList<int> getWinnerIndexes(const QString &names);
     QString bestHandText(const PlayerInfo &p) const;
+    static void forgetExchanged(PlayerInfo &p);
 
     std::vector<PlayerInfo> _playerArray;
     QString _host;
