@@ -51,6 +51,8 @@ private slots:
         // Without a full stop and blank one character goes per pass, and the entry word is still read.
         QTest::newRow("no full stop, one character before the entry")
             << "rezumat 1 2eAici ana 500" << QStringList{"ana"} << QStringList{};
+        QTest::newRow("long line without full stop")
+            << "rezumat " + QString("ab ").repeated(300000) + "eAici ana 5" << QStringList{} << QStringList{};
         QTest::newRow("long marker") << "rezumat 1. eAici ana 500 10. mutare ana open 10 11. eAici bob 7 x y"
                                      << QStringList{"ana", "bob"} << QStringList{"Dealer: ana opened with 10"};
         QTest::newRow("move last") << "rezumat 1. eAici ana 500 2. mutare ana bet 5" << QStringList{"ana"}
