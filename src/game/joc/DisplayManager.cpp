@@ -84,7 +84,8 @@ void DisplayManager::lastMove(const QString &move) {
     const QString amountWord = w.value(2);
     const QString dealer = QStringLiteral("Dealer: ") + name + QLatin1Char(' ');
     qint64 amount = 0;
-    // A move whose amount is no number changes nothing: 0 would mean something here.
+    // An open, bet or raise whose amount is no number changes nothing: 0 would
+    // mean something. A draw's count is only shown; the draw itself is kept.
     const bool hasAmount = readAmount(amountWord, amount);
     GameManager *gm = _gameManager;
     if (action == QLatin1String("open")) {
@@ -92,8 +93,7 @@ void DisplayManager::lastMove(const QString &move) {
         gm->playerOpened(name, amount);
         addToChat(dealer + Lang::getLang(QStringLiteral("open_mes")) + QLatin1Char(' ') + amountWord, false);
     } else if (action == QLatin1String("draw")) {
-        if (!hasAmount) return;
-        gm->playerDraw(name, amount);
+        gm->playerDraw(name, amountWord);
         addToChat(dealer + Lang::getLang(QStringLiteral("exchanged_mes")) + QLatin1Char(' ') + amountWord, false);
     } else if (action == QLatin1String("drop") || action == QLatin1String("fold")) {
         gm->dropCards(name);

@@ -267,11 +267,11 @@ void GameManager::playerOpened(const QString &name, qint64 n) {
     checkGameState();
 }
 
-void GameManager::playerDraw(const QString &name, qint64 k) {
+void GameManager::playerDraw(const QString &name, const QString &k) {
     if (PlayerInfo *p = find(name)) {
         p->state = GameStates::DRAW;
         if (p->gameState == GameStates::PLAYING)
-            actionText(*p, Lang::getLang(QStringLiteral("exchanged_mes")) + QLatin1Char(' ') + QString::number(k));
+            actionText(*p, Lang::getLang(QStringLiteral("exchanged_mes")) + QLatin1Char(' ') + k);
         if (isMe(name)) {
             _cardsSelectable = false;
             emit cardsMarking(name, false);

@@ -61,7 +61,8 @@ public:
     void startGame();
     void currentTurn(const QString &name);
     void playerOpened(const QString &name, qint64 n);
-    void playerDraw(const QString &name, qint64 k);
+    // The count is only shown, so it comes as the server wrote it.
+    void playerDraw(const QString &name, const QString &k);
     void dropCards(const QString &name);
     void placeBet(const QString &name, qint64 n);
     void raisePot(const QString &name, qint64 n);

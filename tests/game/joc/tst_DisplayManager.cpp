@@ -24,6 +24,7 @@ private slots:
         QTest::newRow("check") << "bob check" << "Dealer: bob check" << int(GameStates::CHECK);
         QTest::newRow("unknown action") << "bob dance 5" << "" << int(GameStates::NOTHING);
         QTest::newRow("amount not a number") << "bob bet lots" << "" << int(GameStates::NOTHING);
+        QTest::newRow("draw count not a number") << "bob draw x" << "Dealer: bob changed x" << int(GameStates::DRAW);
         // Unlisted names still get their Dealer line.
         QTest::newRow("unlisted") << "zed call" << "Dealer: zed calls" << int(GameStates::NOTHING);
     }
