@@ -6,13 +6,15 @@
 
 #include <QStringList>
 #include <cmath>
+#include <limits>
 
 namespace {
 
+// A score word; NaN when it is no number, so that no one is taken for broke.
 double readScore(const QString &word) {
     bool ok = false;
     const double v = word.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+    return ok && std::isfinite(v) ? v : std::numeric_limits<double>::quiet_NaN();
 }
 
 QString afterFirstBlank(const QString &text) {

@@ -80,7 +80,7 @@ constexpr std::array kEnglish = std::to_array<LangEntry>({
     {"framework_game_table_has_left_message", " has left the game."},
     {"renounce1_mes", "folds"},
     {"parried_mes", "bets"},
-    {"creates_mes", "raises"},
+    {"creates_mes", "raises bet with"},
     {"pais_mes", "calls"},
     {"check_btn", "check"},
     {"back_to_lobby", "Back to lobby"},

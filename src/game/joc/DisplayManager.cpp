@@ -13,6 +13,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,10 +26,11 @@ bool readAmount(const QString &word, qint64 &out) {
     return true;
 }
 
+// A score word; NaN when it is no number, so that no one is taken for broke.
 double readScore(const QString &word) {
     bool ok = false;
     const double v = word.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+    return ok && std::isfinite(v) ? v : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace
@@ -82,7 +84,8 @@ void DisplayManager::lastMove(const QString &move) {
     const QString amountWord = w.value(2);
     const QString dealer = QStringLiteral("Dealer: ") + name + QLatin1Char(' ');
     qint64 amount = 0;
-    // A move whose amount is no number changes nothing: 0 would mean something here.
+    // An open, bet or raise whose amount is no number changes nothing: 0 would
+    // mean something. A draw's count is only shown; the draw itself is kept.
     const bool hasAmount = readAmount(amountWord, amount);
     GameManager *gm = _gameManager;
     if (action == QLatin1String("open")) {
@@ -90,8 +93,7 @@ void DisplayManager::lastMove(const QString &move) {
         gm->playerOpened(name, amount);
         addToChat(dealer + Lang::getLang(QStringLiteral("open_mes")) + QLatin1Char(' ') + amountWord, false);
     } else if (action == QLatin1String("draw")) {
-        if (!hasAmount) return;
-        gm->playerDraw(name, amount);
+        gm->playerDraw(name, amountWord);
         addToChat(dealer + Lang::getLang(QStringLiteral("exchanged_mes")) + QLatin1Char(' ') + amountWord, false);
     } else if (action == QLatin1String("drop") || action == QLatin1String("fold")) {
         gm->dropCards(name);
@@ -157,12 +159,16 @@ void DisplayManager::messageFromServer(const QString &text) {
 // consumed from the front, as the server's own format cuts it.
 void DisplayManager::replaySummary(const QString &line) {
     static const QString stop = QStringLiteral(". ");
-    QString t = line;
-    auto cutWord = [&t](QString &word) {
-        const int b = t.indexOf(QLatin1Char(' '));
+    // A view, so that cutting from the front copies nothing even on a long line.
+    QStringView t(line);
+    // Cutting only shortens the text from the front: once no full stop and
+    // blank are left, none will come back.
+    bool stopsLeft = true;
+    auto cutWord = [&t](QStringView &word) {
+        const qsizetype b = t.indexOf(QLatin1Char(' '));
         if (b < 0) {
             word = t;
-            t.clear();
+            t = QStringView();
             return false;
         }
         word = t.left(b);
@@ -170,30 +176,30 @@ void DisplayManager::replaySummary(const QString &line) {
         return true;
     };
     while (t.size() > 1) {
-        const int p = t.indexOf(stop);
-        if (p < 0) break; // dropping single characters would never find one
-        t = t.mid(p + 2);
-        QString entry;
+        const qsizetype p = stopsLeft ? t.indexOf(stop) : -1;
+        stopsLeft = p >= 0;
+        t = p < 0 ? t.mid(1) : t.mid(p + 2);
+        QStringView entry;
         if (!cutWord(entry)) continue;
         if (entry == QLatin1String("eAici")) {
-            QString name, score;
+            QStringView name, score;
             if (!cutWord(name)) break;
             const bool more = cutWord(score);
-            addPlayer(name, readScore(score));
+            addPlayer(name.toString(), readScore(score.toString()));
             if (!more) break;
         } else if (entry == QLatin1String("nuEAici")) {
-            QString name;
+            QStringView name;
             const bool more = cutWord(name);
-            removePlayer(name);
+            removePlayer(name.toString());
             if (!more) break;
         } else if (entry == QLatin1String("mutare")) {
-            const int q = t.indexOf(stop);
+            const qsizetype q = stopsLeft ? t.indexOf(stop) : -1;
             if (q < 0) {
-                lastMove(t);
+                lastMove(t.toString());
                 break;
             }
-            const QString record = t.left(std::max(0, q - 2));
-            t = t.mid(std::max(0, q - 1));
+            const QString record = t.left(std::max<qsizetype>(0, q - 2)).toString();
+            t = t.mid(std::max<qsizetype>(0, q - 1));
             lastMove(record);
         }
     }

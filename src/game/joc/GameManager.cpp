@@ -9,6 +9,7 @@
 #include "util/Util.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -98,14 +99,17 @@ void GameManager::joinGame(const QString &name, double score, bool spectator) {
         setBanner(spectator);
     }
     if (spectator) return;
+    // A score that is no number (NaN) leaves a listed player's points alone.
+    const bool hasScore = std::isfinite(score);
     if (PlayerInfo *p = find(name)) {
+        if (!hasScore) return;
         p->score = score;
         emit scoreShown(name);
         return;
     }
     PlayerInfo p;
     p.name = name;
-    p.score = score;
+    p.score = hasScore ? score : 0;
     _playerArray.push_back(p);
     emit playerListed(name);
 }
@@ -263,11 +267,11 @@ void GameManager::playerOpened(const QString &name, qint64 n) {
     checkGameState();
 }
 
-void GameManager::playerDraw(const QString &name, qint64 k) {
+void GameManager::playerDraw(const QString &name, const QString &k) {
     if (PlayerInfo *p = find(name)) {
         p->state = GameStates::DRAW;
         if (p->gameState == GameStates::PLAYING)
-            actionText(*p, Lang::getLang(QStringLiteral("exchanged_mes")) + QLatin1Char(' ') + QString::number(k));
+            actionText(*p, Lang::getLang(QStringLiteral("exchanged_mes")) + QLatin1Char(' ') + k);
         if (isMe(name)) {
             _cardsSelectable = false;
             emit cardsMarking(name, false);
@@ -413,6 +417,7 @@ QString GameManager::getChangeValue() {
                 const int pos = w[i].toInt();
                 if (pos >= 0 && pos < 5) p->faceDown[size_t(pos)] = true;
             }
+            forgetExchanged(*p);
             return fromView;
         }
     }
@@ -423,7 +428,15 @@ QString GameManager::getChangeValue() {
         ++count;
         positions += QString::number(i) + QLatin1Char(' ');
     }
+    forgetExchanged(*p);
     return QString::number(count) + QLatin1Char(' ') + positions;
+}
+
+// Cards handed in are no longer the user's: until the draw list names their
+// replacements their faces are unknown, so no best hand is named from them.
+void GameManager::forgetExchanged(PlayerInfo &p) {
+    for (size_t i = 0; i < 5; ++i)
+        if (p.faceDown[i]) p.known[i] = false;
 }
 
 // ---- readiness, automatic moves, sitting out -----------------------------------

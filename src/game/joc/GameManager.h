@@ -45,6 +45,7 @@ public:
     ~GameManager() override;
 
     // People (joining, seats, host).
+    // A NaN score stands for a score word that is no number.
     void joinGame(const QString &name, double score, bool spectator = false);
     void leaveGame(const QString &name, bool spectator = false);
     void getUpFromSeat(const QString &name);
@@ -60,7 +61,8 @@ public:
     void startGame();
     void currentTurn(const QString &name);
     void playerOpened(const QString &name, qint64 n);
-    void playerDraw(const QString &name, qint64 k);
+    // The count is only shown, so it comes as the server wrote it.
+    void playerDraw(const QString &name, const QString &k);
     void dropCards(const QString &name);
     void placeBet(const QString &name, qint64 n);
     void raisePot(const QString &name, qint64 n);
@@ -177,6 +179,7 @@ private:
     void pay(PlayerInfo &p, qint64 amount);
     QList<int> getWinnerIndexes(const QString &names);
     QString bestHandText(const PlayerInfo &p) const;
+    static void forgetExchanged(PlayerInfo &p);
 
     std::vector<PlayerInfo> _playerArray;
     QString _host;

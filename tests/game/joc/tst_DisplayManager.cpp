@@ -19,12 +19,12 @@ private slots:
         QTest::newRow("drop") << "bob drop" << "Dealer: bob folds" << int(GameStates::DROPED);
         QTest::newRow("fold") << "bob fold" << "Dealer: bob folds" << int(GameStates::DROPED);
         QTest::newRow("bet") << "bob bet 20" << "Dealer: bob bets 20" << int(GameStates::PLACED_BET);
-        QTest::newRow("raise") << "bob raise 20"
-                               << "Dealer: bob " + Lang::getLang("creates_mes") + " 20" << int(GameStates::PLACED_BET);
+        QTest::newRow("raise") << "bob raise 20" << "Dealer: bob raises bet with 20" << int(GameStates::PLACED_BET);
         QTest::newRow("call") << "bob call" << "Dealer: bob calls" << int(GameStates::PLACED_BET);
         QTest::newRow("check") << "bob check" << "Dealer: bob check" << int(GameStates::CHECK);
         QTest::newRow("unknown action") << "bob dance 5" << "" << int(GameStates::NOTHING);
         QTest::newRow("amount not a number") << "bob bet lots" << "" << int(GameStates::NOTHING);
+        QTest::newRow("draw count not a number") << "bob draw x" << "Dealer: bob changed x" << int(GameStates::DRAW);
         // Unlisted names still get their Dealer line.
         QTest::newRow("unlisted") << "zed call" << "Dealer: zed calls" << int(GameStates::NOTHING);
     }
@@ -49,6 +49,11 @@ private slots:
         QTest::newRow("example") << "rezumat 1. eAici ana 500 2. eAici bob 700 3. mutare ana open 10 4. nuEAici bob"
                                  << QStringList{"ana"} << QStringList{"Dealer: ana opened with 10"};
         QTest::newRow("no full stop") << "rezumat eAici ana 500" << QStringList{} << QStringList{};
+        // Without a full stop and blank one character goes per pass, and the entry word is still read.
+        QTest::newRow("no full stop, one character before the entry")
+            << "rezumat 1 2eAici ana 500" << QStringList{"ana"} << QStringList{};
+        QTest::newRow("long line without full stop")
+            << "rezumat " + QString("ab ").repeated(300000) + "eAici ana 5" << QStringList{} << QStringList{};
         QTest::newRow("long marker") << "rezumat 1. eAici ana 500 10. mutare ana open 10 11. eAici bob 7 x y"
                                      << QStringList{"ana", "bob"} << QStringList{"Dealer: ana opened with 10"};
         QTest::newRow("move last") << "rezumat 1. eAici ana 500 2. mutare ana bet 5" << QStringList{"ana"}
@@ -113,6 +118,9 @@ private slots:
         QCOMPARE(t.p("me")->cards[1].val, 0);
         QVERIFY(t.p("me")->faceDown[3]);
         QCOMPARE(t.p("me")->cards[3].val, 7);
+        // The card handed in is no longer his: no best hand is named from it.
+        t.feed({"indicatie rezultat bob 2 0 3 0 4 0 5 0 7 1", "castiga me"});
+        QCOMPARE(t.chat.last(), QStringLiteral("Dealer: me won with  ()."));
     }
 
     void chatCounter() {

@@ -422,6 +422,10 @@ private slots:
         QSignalSpy chips(t.gm(), &GameManager::chipsBet);
         QSignalSpy winners(t.gm(), &GameManager::chipsToWinners);
         t.twoPlayerHand();
+        // A score that is no number leaves a listed player's points alone; a new one is listed at 0.
+        t.feed({"alatura bob lots", "rezumat 1. eAici bob x 2. eAici ned y"});
+        QCOMPARE(t.p("bob")->score, 1500.0);
+        QCOMPARE(t.p("ned")->score, 0.0);
         // Deal with an out-of-range value and a missing pair: those cards stay as they were.
         t.feed("incepe");
         t.feed("indicatie deal 14 0 15 1 13 9 9");
