@@ -250,8 +250,12 @@ void DisplayManager::build() {
     auto *icon = AssetClasses::create(QStringLiteral("ChatSpeakIcon"), this);
     icon->setSize(25, 25);
     icon->setPos(5, 390);
+    // The touch area reaches over the open panel's lower left; stacked under
+    // the panel, it leaves the panel's input and list their taps and still
+    // takes those on the icon and on the panel's bare background.
     auto *chatTap = new HitArea(75, 75, this);
     chatTap->setPos(5, 340);
+    chatTap->stackBefore(_chat);
     connect(chatTap, &HitArea::clicked, this, &DisplayManager::toggleChat);
 
     _unreadLabel = new QGraphicsSimpleTextItem(this);

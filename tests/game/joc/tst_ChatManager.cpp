@@ -386,6 +386,44 @@ private slots:
         _scene->removeItem(t.router.get());
     }
 
+    // The icon's touch area (5,340 to 80,415) overlaps the open panel's lower
+    // left: taps on the panel's input and list there belong to the panel.
+    void iconTouchArea_data() {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("openAfter");
+        QTest::addColumn<bool>("panelTakesIt");
+        QTest::newRow("input, open") << QPointF(50, 400) << true << true << true;
+        QTest::newRow("list, open") << QPointF(60, 360) << true << true << true;
+        QTest::newRow("icon, open") << QPointF(17, 402) << true << false << false;
+        QTest::newRow("beside the panel, open") << QPointF(10, 350) << true << false << false;
+        QTest::newRow("input spot, hidden") << QPointF(50, 400) << false << true << false;
+        QTest::newRow("icon, hidden") << QPointF(17, 402) << false << true << false;
+    }
+    void iconTouchArea() {
+        QFETCH(QPointF, at);
+        QFETCH(bool, open);
+        QFETCH(bool, openAfter);
+        QFETCH(bool, panelTakesIt);
+        TableHarness t;
+        _scene->addItem(t.router.get());
+        ChatManager *panel = t.router->chatPanel();
+        for (int i = 0; i < 12; ++i)
+            t.feed(QString("chat bob: line %1").arg(i));
+        if (open) t.router->toggleChat();
+        QCOMPARE(panel->isVisible(), open);
+
+        mouse(*_scene, QEvent::GraphicsSceneMousePress, at, at, Qt::LeftButton);
+        QGraphicsItem *grabber = _scene->mouseGrabberItem();
+        QCOMPARE(grabber && panel->isAncestorOf(grabber), panelTakesIt);
+        mouse(*_scene, QEvent::GraphicsSceneMouseRelease, at, at, Qt::NoButton);
+        QCOMPARE(t.router->chatVisible(), openAfter);
+        QCOMPARE(panel->isVisible(), openAfter);
+        if (open && !openAfter) QCOMPARE(t.router->unreadText(), QString());
+        t.router->cleanUp();
+        _scene->removeItem(t.router.get());
+    }
+
     // For a look: each tab with a long conversation.
     void renderTabs() {
         const QStringList talk = {
