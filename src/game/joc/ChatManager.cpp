@@ -98,9 +98,7 @@ void ChatManager::watchSoftKeyboard() {
     if (!keyboard) return;
     _keyboardWatch = connect(keyboard, &QInputMethod::visibleChanged, this, [this, keyboard] {
         if (keyboard->isVisible() && _input && _input->lineEdit()->hasFocus()) {
-            // The keyboard's area back in the window's own pixels, unscaled.
-            const QRectF area = keyboard->inputItemTransform().mapRect(keyboard->keyboardRectangle());
-            onSoftKeyboardActivate(area.top());
+            onSoftKeyboardShown();
         } else if (!keyboard->isVisible()) {
             onSoftKeyboardDeactivate();
         }
@@ -173,6 +171,13 @@ void ChatManager::send() {
     if (out.send) sendSendData(QStringLiteral("chat ") + text);
     if (!out.line.isEmpty()) addToChat(out.line);
     if (out.clearInput) _input->setText(QString());
+}
+
+void ChatManager::onSoftKeyboardShown() {
+    // The platform reports the keyboard in the window's pixels; its top edge is
+    // taken as it comes, unscaled and not mapped to any item.
+    QInputMethod *keyboard = QGuiApplication::inputMethod();
+    if (keyboard) onSoftKeyboardActivate(keyboard->keyboardRectangle().top());
 }
 
 void ChatManager::onSoftKeyboardActivate(qreal keyboardTop) {

@@ -36,6 +36,8 @@ public:
     // The soft keyboard opened with its top edge there (as the platform
     // reports it), or closed.
     void onSoftKeyboardActivate(qreal keyboardTop);
+    // The keyboard opened: its top edge is read from the platform.
+    void onSoftKeyboardShown();
     void onSoftKeyboardDeactivate();
 
     // The two send triggers.

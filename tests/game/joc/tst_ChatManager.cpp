@@ -12,6 +12,8 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -336,6 +338,20 @@ private slots:
         QCOMPARE(_chat->x(), 20.0);
         _chat->onSoftKeyboardDeactivate();
         QCOMPARE(_chat->y(), 255.0);
+    }
+
+    // The keyboard's top edge is used as the platform reports it, whatever
+    // item has the input focus.
+    void softKeyboardEdgeAsReported() {
+        QInputMethod *keyboard = QGuiApplication::inputMethod();
+        const QTransform before = keyboard->inputItemTransform();
+        keyboard->setInputItemTransform(QTransform::fromTranslate(0, 300));
+        const qreal reported = keyboard->keyboardRectangle().top();
+        _chat->onSoftKeyboardShown();
+        keyboard->setInputItemTransform(before);
+        const qreal bottom = 255 + 157;
+        QCOMPARE(_chat->y(), reported != 0 && reported < bottom ? qMax(0.0, 255 - (bottom - reported)) : 255.0);
+        _chat->onSoftKeyboardDeactivate();
     }
 
     void languageChangesOnlyTheSendLabel() {
