@@ -222,7 +222,9 @@ void DisplayManager::cleanUp() {
     if (_chat) {
         _chat->cleanUp();
         disconnect(_chat, nullptr, this, nullptr);
+        disconnect(this, nullptr, _chat, nullptr);
     }
+    if (_chatTap) disconnect(_chatTap, nullptr, this, nullptr);
     disconnect(_gameManager, nullptr, this, nullptr);
 }
 
@@ -253,10 +255,10 @@ void DisplayManager::build() {
     // The touch area reaches over the open panel's lower left; stacked under
     // the panel, it leaves the panel's input and list their taps and still
     // takes those on the icon and on the panel's bare background.
-    auto *chatTap = new HitArea(75, 75, this);
-    chatTap->setPos(5, 340);
-    chatTap->stackBefore(_chat);
-    connect(chatTap, &HitArea::clicked, this, &DisplayManager::toggleChat);
+    _chatTap = new HitArea(75, 75, this);
+    _chatTap->setPos(5, 340);
+    _chatTap->stackBefore(_chat);
+    connect(_chatTap, &HitArea::clicked, this, &DisplayManager::toggleChat);
 
     _unreadLabel = new QGraphicsSimpleTextItem(this);
     _unreadLabel->setFont(Fonts::font(QStringLiteral("Tahoma_Bold"), 10));

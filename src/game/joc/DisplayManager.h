@@ -7,6 +7,7 @@ namespace joc {
 class ChatManager;
 }
 class QGraphicsSimpleTextItem;
+class HitArea;
 
 // The table's visible content and its router: every server word reaches the
 // hand logic and the chat through here, and the lines of the children for the
@@ -67,4 +68,5 @@ private:
     bool _chatVisible = false;
     int _unread = 0;
     QGraphicsSimpleTextItem *_unreadLabel = nullptr;
+    HitArea *_chatTap = nullptr;
 };

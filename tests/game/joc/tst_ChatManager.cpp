@@ -398,7 +398,12 @@ private slots:
         QVERIFY(!RenderToPng::scene(_scene, QRectF(0, 0, 800, 480), "chat/table-with-chat.png").isEmpty());
         t.router->toggleChat();
         QVERIFY(!panel->isVisible());
+        const qsizetype shownLines = panel->list(ChatManager::AllTab)->elements().size();
         t.router->cleanUp();
+        click(*_scene, QPointF(17, 402)); // the icon no longer listens
+        QVERIFY(!panel->isVisible());
+        t.router->displayChatMessage("bob: after");
+        QCOMPARE(panel->list(ChatManager::AllTab)->elements().size(), shownLines);
         _scene->removeItem(t.router.get());
     }
 
