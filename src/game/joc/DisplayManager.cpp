@@ -11,7 +11,8 @@
 #include <QBrush>
 #include <QPen>
 #include <QGraphicsRectItem>
-#include <QGraphicsSimpleTextItem>
+#include "util/TextBox.h"
+#include "util/Util.h"
 #include <cmath>
 #include <limits>
 
@@ -260,11 +261,9 @@ void DisplayManager::build() {
     _chatTap->stackBefore(_chat);
     connect(_chatTap, &HitArea::clicked, this, &DisplayManager::toggleChat);
 
-    _unreadLabel = new QGraphicsSimpleTextItem(this);
-    _unreadLabel->setFont(Fonts::font(QStringLiteral("Tahoma_Bold"), 10));
-    _unreadLabel->setBrush(Qt::white);
-    _unreadLabel->setPos(17, 385);
-    _unreadLabel->setAcceptedMouseButtons(Qt::NoButton);
+    // A plain text box that takes no taps, so they reach the icon's area.
+    _unreadLabel = Util::createTextBox(17, 385, 30, 30, true, TextFormat(Fonts::Bold, 10, Qt::white, true), false,
+                                       this);
     showUnread();
 
     for (int row = 0; row < 3; ++row) {

@@ -6,7 +6,7 @@ class GameManager;
 namespace joc {
 class ChatManager;
 }
-class QGraphicsSimpleTextItem;
+class TextBox;
 class HitArea;
 
 // The table's visible content and its router: every server word reaches the
@@ -47,6 +47,7 @@ public:
     bool handStartSeen() const { return _handStartSeen; }
     bool chatVisible() const { return _chatVisible; }
     QString unreadText() const { return _unread > 0 ? QString::number(_unread) : QString(); }
+    TextBox *unreadLabel() const { return _unreadLabel; }
 
 signals:
     // A line for the table chat; counted lines raise the unread counter.
@@ -67,6 +68,6 @@ private:
     bool _handStartSeen = false;
     bool _chatVisible = false;
     int _unread = 0;
-    QGraphicsSimpleTextItem *_unreadLabel = nullptr;
+    TextBox *_unreadLabel = nullptr;
     HitArea *_chatTap = nullptr;
 };

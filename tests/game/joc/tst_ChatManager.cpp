@@ -387,6 +387,13 @@ private slots:
         QVERIFY(panel);
         QVERIFY(!panel->isVisible());
         t.feed({"alatura bob 1500", "chat bob: hi <b>all</b>"});
+        // The unread counter: a 30 x 30 text at (17,385) that takes no taps.
+        TextBox *unread = t.router->unreadLabel();
+        QCOMPARE(unread->text(), QStringLiteral("2")); // the join notice and the chat line
+        QCOMPARE(unread->pos(), QPointF(17, 385));
+        QCOMPARE(QSizeF(unread->width(), unread->height()), QSizeF(30, 30));
+        QCOMPARE(unread->acceptedMouseButtons(), Qt::NoButton);
+        QVERIFY(!RenderToPng::scene(_scene, QRectF(0, 330, 100, 100), "chat/unread.png", Qt::black, 4).isEmpty());
         QCOMPARE(lines(panel->list(ChatManager::UserTab)),
                  (QStringList{"Attention: bob has joined the game.", "bob: hi <b>all</b>"}));
         t.router->toggleChat();
