@@ -280,9 +280,9 @@ def make_icons():
                        + path("M21 9.5 L25.8 14 L21 18.5", None, "#ffffff", 2.4,
                               extra='stroke-linecap="round" stroke-linejoin="round"')))
     put("ChatSpeakIcon", svg(25, 25, path("M3 2 L22 2 Q24 2 24 4 L24 16 Q24 18 22 18 L11 18 L5 23.5 L6.5 18 L3 18 "
-                                          "Q1 18 1 16 L1 4 Q1 2 3 2 Z", "#ffffff", "#2b2f33", 1.2)
-                             + circle(7.5, 10, 1.8, "#2b2f33") + circle(12.5, 10, 1.8, "#2b2f33")
-                             + circle(17.5, 10, 1.8, "#2b2f33")))
+                                          "Q1 18 1 16 L1 4 Q1 2 3 2 Z", "#2f6fd0", "#ffffff", 1.2)
+                             + circle(7.5, 10, 1.8, "#ffffff") + circle(12.5, 10, 1.8, "#ffffff")
+                             + circle(17.5, 10, 1.8, "#ffffff")))
     for name, fill in (("BtnCircleGreen", "#2e9d46"), ("BtnCircleRed", "#d23a3a")):
         put(name, svg(28, 28, circle(14, 14, 13.2, fill, "#ffffff", 1.5)
                       + path("M6 10 A9 9 0 0 1 22 10", None, "#ffffff", 1.2, op=0.35)))
