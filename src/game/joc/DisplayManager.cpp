@@ -226,6 +226,7 @@ void DisplayManager::cleanUp() {
         disconnect(this, nullptr, _chat, nullptr);
     }
     if (_chatTap) disconnect(_chatTap, nullptr, this, nullptr);
+    if (_menuTap) disconnect(_menuTap, nullptr, this, nullptr);
     disconnect(_gameManager, nullptr, this, nullptr);
 }
 
@@ -275,7 +276,7 @@ void DisplayManager::build() {
             r->setBrush(QColor(0xDD, 0xDD, 0xDD));
         }
     }
-    auto *menuTap = new HitArea(80, 80, this);
-    menuTap->setPos(730, 5);
-    connect(menuTap, &HitArea::clicked, this, &DisplayManager::menuTapped);
+    _menuTap = new HitArea(80, 80, this);
+    _menuTap->setPos(730, 5);
+    connect(_menuTap, &HitArea::clicked, this, &DisplayManager::menuTapped);
 }

@@ -70,4 +70,5 @@ private:
     int _unread = 0;
     TextBox *_unreadLabel = nullptr;
     HitArea *_chatTap = nullptr;
+    HitArea *_menuTap = nullptr;
 };

@@ -406,9 +406,13 @@ private slots:
         t.router->toggleChat();
         QVERIFY(!panel->isVisible());
         const qsizetype shownLines = panel->list(ChatManager::AllTab)->elements().size();
+        click(*_scene, QPointF(770, 40)); // the menu button
+        QCOMPARE(t.bus, QStringList{"toggleTabWindow 2"});
         t.router->cleanUp();
         click(*_scene, QPointF(17, 402)); // the icon no longer listens
         QVERIFY(!panel->isVisible());
+        click(*_scene, QPointF(770, 40)); // nor the menu button
+        QCOMPARE(t.bus, QStringList{"toggleTabWindow 2"});
         t.router->displayChatMessage("bob: after");
         QCOMPARE(panel->list(ChatManager::AllTab)->elements().size(), shownLines);
         _scene->removeItem(t.router.get());
