@@ -7,7 +7,6 @@
 
 #include "util/RuntimeClock.h"
 
-#include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>

@@ -2,18 +2,9 @@
 
 #include "game/joc/ChatRules.h"
 #include "util/Lang.h"
+#include "util/RuntimeClock.h"
 
-#include <QElapsedTimer>
-
-namespace {
-qint64 monotonicMs() {
-    static QElapsedTimer clock;
-    if (!clock.isValid()) clock.start();
-    return clock.elapsed();
-}
-} // namespace
-
-ChatGuard::ChatGuard(Clock clock) : _clock(clock ? std::move(clock) : Clock(monotonicMs)) {}
+ChatGuard::ChatGuard(Clock clock) : _clock(clock ? std::move(clock) : Clock(&RuntimeClock::now)) {}
 
 bool ChatGuard::enableChat() {
     if (!_enableChat && _clock() - _pauseStart >= PAUSE_MS) _enableChat = true;

@@ -2,7 +2,6 @@
 
 #include "game/joc/GameProperties.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 
 #include "util/RuntimeClock.h"
