@@ -10,8 +10,6 @@
 #include "util/AssetClasses.h"
 #include "util/BuildSettings.h"
 
-#include <cmath>
-
 GameWindow::GameWindow(const QString &a, const QString &c, QGraphicsItem *parent) : BaseWindow(parent) {
     _a = a;
     _c = c;
@@ -111,10 +109,8 @@ void GameWindow::onMyRating(const QString &scoreWord) {
     sendGameData(QStringLiteral("userDataChanged ") + HeaderWindow::_userName + QLatin1Char(' ') + scoreWord +
                  QLatin1Char(' ') + HeaderWindow::_userLevel + QLatin1Char(' ') + HeaderWindow::_userCountry +
                  QLatin1Char(' ') + HeaderWindow::_userEmail);
-    bool ok = false;
-    const double score = scoreWord.toDouble(&ok);
     // Only a real zero: a word that is no number must not end the table.
-    if (ok && std::isfinite(score) && score == 0 && !_discTimer.isActive()) _discTimer.start();
+    if (GameProperties::readScore(scoreWord) == 0 && !_discTimer.isActive()) _discTimer.start();
 }
 
 void GameWindow::onDiscTimer() {

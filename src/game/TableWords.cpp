@@ -6,16 +6,8 @@
 
 #include <QStringList>
 #include <cmath>
-#include <limits>
 
 namespace {
-
-// A score word; NaN when it is no number, so that no one is taken for broke.
-double readScore(const QString &word) {
-    bool ok = false;
-    const double v = word.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : std::numeric_limits<double>::quiet_NaN();
-}
 
 QString afterFirstBlank(const QString &text) {
     const int b = text.indexOf(QLatin1Char(' '));
@@ -37,7 +29,7 @@ void TableWords::dispatch(const QString &text) {
 
     if (word == QLatin1String("alatura")) {
         const QString name = w.value(1);
-        _router->addPlayer(name, readScore(w.value(2)));
+        _router->addPlayer(name, GameProperties::readScore(w.value(2)));
         if (name != me) _router->displayChatMessage(attention(name, "framework_game_table_has_joined_game_message"));
     } else if (word == QLatin1String("pleaca")) {
         const QString name = w.value(1);
@@ -63,10 +55,9 @@ void TableWords::dispatch(const QString &text) {
         _router->gameDraw(text.mid(5));
     } else if (word == QLatin1String("rating")) {
         const QString name = w.value(1);
-        bool ok = false;
-        const double score = w.value(2).toDouble(&ok);
+        const double score = GameProperties::readScore(w.value(2));
         // A score that is no number leaves the player's points as they were.
-        if (ok && std::isfinite(score)) _router->updateScore(name, score);
+        if (!std::isnan(score)) _router->updateScore(name, score);
         if (!me.isEmpty() && name == me) emit myRating(w.value(2));
     } else if (word == QLatin1String("rezumat")) {
         _router->messageFromServer(text);
@@ -77,7 +68,7 @@ void TableWords::dispatch(const QString &text) {
         emit ping();
     } else if (word == QLatin1String("spectator")) {
         if (w.value(1) == QLatin1String("alatura"))
-            _router->addPlayer(w.value(2), readScore(w.value(3)), true);
+            _router->addPlayer(w.value(2), GameProperties::readScore(w.value(3)), true);
         else if (w.value(1) == QLatin1String("pleaca"))
             _router->removePlayer(w.value(2), true);
     } else if (word == QLatin1String("deconecteaza")) {

@@ -14,7 +14,6 @@
 #include "util/TextBox.h"
 #include "util/Util.h"
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -25,13 +24,6 @@ bool readAmount(const QString &word, qint64 &out) {
     if (!ok || !std::isfinite(v)) return false;
     out = qint64(std::clamp(v, -9.0e18, 9.0e18));
     return true;
-}
-
-// A score word; NaN when it is no number, so that no one is taken for broke.
-double readScore(const QString &word) {
-    bool ok = false;
-    const double v = word.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace
@@ -186,7 +178,7 @@ void DisplayManager::replaySummary(const QString &line) {
             QStringView name, score;
             if (!cutWord(name)) break;
             const bool more = cutWord(score);
-            addPlayer(name.toString(), readScore(score.toString()));
+            addPlayer(name.toString(), GameProperties::readScore(score.toString()));
             if (!more) break;
         } else if (entry == QLatin1String("nuEAici")) {
             QStringView name;

@@ -1,6 +1,8 @@
 #include "game/joc/GameProperties.h"
 
 #include <QDomDocument>
+#include <cmath>
+#include <limits>
 
 namespace {
 QString pathText(const QDomElement &root, std::initializer_list<const char *> path) {
@@ -37,4 +39,10 @@ qint32 GameProperties::leadingInt(const QString &text) {
     bool ok = false;
     const qint32 value = text.left(end).toInt(&ok);
     return ok ? value : 0;
+}
+
+double GameProperties::readScore(const QString &word) {
+    bool ok = false;
+    const double v = word.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : std::numeric_limits<double>::quiet_NaN();
 }

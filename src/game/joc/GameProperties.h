@@ -19,4 +19,7 @@ public:
     // The integer that starts a text (optional sign, then digits); 0 when
     // the text does not start with one or it does not fit in 32 bits.
     static qint32 leadingInt(const QString &text);
+
+    // A score word; NaN when it is no number, so that no one is taken for broke.
+    static double readScore(const QString &word);
 };
