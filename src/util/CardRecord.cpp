@@ -25,6 +25,8 @@ QString CardRecord::suitSign(int clr) {
 }
 
 std::optional<CardRecord> CardRecord::fromWire(int value, int colour) {
+    // Checked before the shift: value - 2 overflows for the lowest int.
+    if (value < 2) return std::nullopt;
     const CardRecord card{colour, value - 2};
     if (!card.isValid()) return std::nullopt;
     return card;

@@ -20,6 +20,7 @@ void tst_CardRecord::fromWire_data() {
     QTest::newRow("ten of hearts") << QStringList{"10", "2"} << 0 << true << 2 << 8;
     QTest::newRow("value 1") << QStringList{"1", "0"} << 0 << false << 0 << 0;
     QTest::newRow("value 15") << QStringList{"15", "0"} << 0 << false << 0 << 0;
+    QTest::newRow("lowest int") << QStringList{"-2147483648", "0"} << 0 << false << 0 << 0;
     QTest::newRow("colour 4") << QStringList{"5", "4"} << 0 << false << 0 << 0;
     QTest::newRow("colour -1") << QStringList{"5", "-1"} << 0 << false << 0 << 0;
     QTest::newRow("missing colour") << QStringList{"5"} << 0 << false << 0 << 0;
