@@ -18,8 +18,6 @@ qint32 held(qint64 v) {
     return qint32(std::clamp<qint64>(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
-bool validCard(int value, int colour) { return value >= 2 && value <= 14 && colour >= 0 && colour <= 3; }
-
 } // namespace
 
 GameManager::GameManager(QGraphicsItem *parent) : BaseWindow(parent) {
@@ -365,10 +363,11 @@ qint64 GameManager::getMaxRaise() const {
 // ---- cards ---------------------------------------------------------------------
 
 void GameManager::dealCards(const QString &name, int index, int value, int colour) {
-    if (!isMe(name) || index < 0 || index > 4 || !validCard(value, colour)) return;
+    const auto card = CardRecord::fromWire(value, colour);
+    if (!isMe(name) || index < 0 || index > 4 || !card) return;
     PlayerInfo *p = find(name);
     if (!p) return;
-    p->cards[size_t(index)] = {colour, value - 2};
+    p->cards[size_t(index)] = {card->clr, card->val};
     p->known[size_t(index)] = true;
     p->faceDown[size_t(index)] = false;
     emit cardShown(name, index, false);
@@ -382,12 +381,10 @@ void GameManager::drawCards(const QString &list) {
     for (int i = 0; i < 5; ++i) {
         if (!p->faceDown[size_t(i)]) continue;
         if (w + 1 >= words.size()) break;
-        bool okV = false, okC = false;
-        const int value = words[w].toInt(&okV);
-        const int colour = words[w + 1].toInt(&okC);
+        const auto card = CardRecord::fromWire(words, w);
         w += 2;
-        if (!okV || !okC || !validCard(value, colour)) continue;
-        p->cards[size_t(i)] = {colour, value - 2};
+        if (!card) continue;
+        p->cards[size_t(i)] = {card->clr, card->val};
         p->known[size_t(i)] = true;
         p->faceDown[size_t(i)] = false;
         emit cardShown(p->name, i, false);
@@ -544,11 +541,9 @@ void GameManager::displayResult(const QStringList &words) {
             for (int k = 0; k < 5; ++k) {
                 const int vi = i + 2 * k + 1;
                 if (vi + 1 >= words.size()) break;
-                bool okV = false, okC = false;
-                const int value = words[vi].toInt(&okV);
-                const int colour = words[vi + 1].toInt(&okC);
-                if (!okV || !okC || !validCard(value, colour)) continue;
-                p->cards[size_t(k)] = {colour, value - 2};
+                const auto card = CardRecord::fromWire(words, vi);
+                if (!card) continue;
+                p->cards[size_t(k)] = {card->clr, card->val};
                 p->known[size_t(k)] = true;
                 p->faceDown[size_t(k)] = false;
                 emit cardShown(p->name, k, true);
