@@ -592,16 +592,9 @@ void quarlixPoker::closeWindow(const QString &windowId) {
 
 void quarlixPoker::openLobby(const QStringList &words) {
     BaseWindow *current = getCurrentActiveWindow();
-    BaseWindow *&lobby = slot(TabWindow::ROOM_WINDOW);
-    if (lobby) {
-        if (current == lobby) current = nullptr;
-        BaseWindow *old = lobby;
-        old->closeConnections();
-        old->cleanUp();
-        unlisten(old);
-        removeFromSurface(old);
-        lobby = nullptr;
-        old->deleteLater();
+    if (BaseWindow *old = slot(TabWindow::ROOM_WINDOW)) {
+        if (current == old) current = nullptr;
+        cleanUpWindow(old);
     }
     BaseWindow *fresh = buildParked(TabWindow::ROOM_WINDOW, {words.value(1), words.value(2), words.value(3)});
     // The table is never parked: a lobby opened under it waits, parked.
@@ -615,16 +608,9 @@ void quarlixPoker::openLobby(const QStringList &words) {
 
 void quarlixPoker::openGame(const QStringList &words) {
     BaseWindow *current = getCurrentActiveWindow();
-    BaseWindow *&table = slot(TabWindow::GAME_WINDOW);
-    if (table) {
-        if (current == table) current = nullptr;
-        BaseWindow *old = table;
-        old->closeConnections();
-        old->cleanUp();
-        unlisten(old);
-        removeFromSurface(old);
-        table = nullptr;
-        old->deleteLater();
+    if (BaseWindow *old = slot(TabWindow::GAME_WINDOW)) {
+        if (current == old) current = nullptr;
+        cleanUpWindow(old);
     }
     BaseWindow *fresh = buildParked(TabWindow::GAME_WINDOW, {words.value(1), words.value(2)});
     if (fresh) {
