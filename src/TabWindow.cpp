@@ -75,9 +75,9 @@ QString TabWindow::labelKey(const QString &windowId) {
 }
 
 void TabWindow::addTab(const QString &windowId) {
-    if (_tabs.contains(windowId)) return;
+    if (tabRow(windowId)) return;
     prepareGeometryChange();
-    _background->setHeight(TAB_HEIGHT * (_tabs.size() + 1));
+    _background->setHeight(TAB_HEIGHT * (_rows.size() + 1));
 
     auto *row = new QGraphicsWidget(this);
     row->resize(TAB_WIDTH, TAB_HEIGHT);
@@ -93,20 +93,20 @@ void TabWindow::addTab(const QString &windowId) {
     setLabel(tab);
     row->setPos(0, TAB_HEIGHT * _rows.size());
     _rows.append(tab);
-    _tabs.append(windowId);
 }
 
 void TabWindow::removeTab(const QString &windowId) {
     // A slide in progress would move a deleted row: end it where it ends.
     stopAnimation();
     prepareGeometryChange();
-    const qsizetype i = _tabs.indexOf(windowId);
-    if (i >= 0) {
-        delete _rows.takeAt(i).row;
-        _tabs.removeAt(i);
+    for (qsizetype i = 0; i < _rows.size(); ++i) {
+        if (_rows[i].windowId == windowId) {
+            delete _rows.takeAt(i).row;
+            break;
+        }
     }
     placeRows();
-    _background->setHeight(TAB_HEIGHT * _tabs.size());
+    _background->setHeight(TAB_HEIGHT * _rows.size());
 }
 
 void TabWindow::placeRows() {
@@ -165,6 +165,12 @@ void TabWindow::selectTab(const QString &windowId) {
     sendGameData(QStringLiteral("openWindow ") + windowId);
 }
 
+QStringList TabWindow::tabs() const {
+    QStringList ids;
+    for (const Tab &tab : _rows) ids.append(tab.windowId);
+    return ids;
+}
+
 QGraphicsObject *TabWindow::tabRow(const QString &windowId) const {
     for (const Tab &tab : _rows)
         if (tab.windowId == windowId) return tab.row;
@@ -189,7 +195,7 @@ QPainterPath TabWindow::rowTouchShape() {
 
 QRectF TabWindow::boundingRect() const {
     // Wide enough for rows sliding in from x = 150 and overshooting past 0.
-    return QRectF(-TAB_WIDTH / 2, -50, TAB_WIDTH * 2.5, 50 + TAB_HEIGHT * qMax<qsizetype>(1, _tabs.size()));
+    return QRectF(-TAB_WIDTH / 2, -50, TAB_WIDTH * 2.5, 50 + TAB_HEIGHT * qMax<qsizetype>(1, _rows.size()));
 }
 
 QPainterPath TabWindow::shape() const {

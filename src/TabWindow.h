@@ -36,7 +36,7 @@ public:
 
     void addTab(const QString &windowId);
     void removeTab(const QString &windowId);
-    QStringList tabs() const { return _tabs; }
+    QStringList tabs() const;
     void animate();
     void showLines();
     bool linesShown() const;
@@ -77,7 +77,6 @@ private:
     QString targetAt(const QPointF &pos) const;
     static QPainterPath rowTouchShape();
 
-    QStringList _tabs;
     QList<Tab> _rows;
     ArtPiece *_background = nullptr;
     QGraphicsItem *_strip = nullptr;
