@@ -70,10 +70,7 @@ void ErrorWindow::apply() {
     _body->setPlainText(_bodyText);
     _body->setPos(60, _bodyY);
     _closeBtn->setLabel(_closeText);
-    if (_closeEnabled)
-        _closeBtn->setEnabled(true); // keeps the bold 24 label
-    else
-        _closeBtn->setEnabled(false);
+    _closeBtn->setEnabled(_closeEnabled); // not enableButton: keeps the bold 24 label
 }
 
 void ErrorWindow::setErrorMessage(const QString &key) {
