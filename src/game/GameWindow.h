@@ -2,7 +2,6 @@
 
 #include "util/BaseWindow.h"
 
-#include <QPointer>
 #include <QTimer>
 
 class ArtPiece;

@@ -7,7 +7,6 @@
 #include <QGraphicsTextItem>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
-#include <QTextDocument>
 #include <cmath>
 
 namespace {
