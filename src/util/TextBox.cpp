@@ -63,10 +63,7 @@ void TextBox::setDefaultTextFormat(const TextFormat &format) {
     const bool alignChanged = format.align != _format.align;
     _format = format;
     applyFormat();
-    if (alignChanged)
-        applyLayout();
-    else if (_autoSize)
-        applyLayout();
+    if (alignChanged || _autoSize) applyLayout();
 }
 
 void TextBox::setSize(qreal width, qreal height) {
