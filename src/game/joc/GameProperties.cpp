@@ -1,29 +1,21 @@
 #include "game/joc/GameProperties.h"
 
-#include <QDomDocument>
+#include "util/XmlDoc.h"
+
 #include <cmath>
 #include <limits>
 
-namespace {
-QString pathText(const QDomElement &root, std::initializer_list<const char *> path) {
-    QDomElement e = root;
-    for (const char *name : path) {
-        if (e.isNull()) return QString();
-        e = e.firstChildElement(QString::fromLatin1(name));
-    }
-    return e.isNull() ? QString() : e.text().trimmed();
-}
-} // namespace
-
 bool GameProperties::parseXml(const QString &text) {
-    QDomDocument doc;
-    if (!doc.setContent(text.mid(8))) return false;
-    const QDomElement root = doc.documentElement();
-    if (root.isNull()) return false;
+    const XmlDoc doc(text.mid(8));
+    if (!doc.isValid()) return false;
+    const QDomElement root = doc.root();
+    const QDomElement identity = root.firstChildElement(QStringLiteral("identity"));
+    const QDomElement game =
+        root.firstChildElement(QStringLiteral("content")).firstChildElement(QStringLiteral("game"));
 
-    _numeUtl = pathText(root, {"identity", "login"});
-    _timeout = pathText(root, {"content", "game", "timeout"});
-    _params = pathText(root, {"content", "game", "parameters"});
+    _numeUtl = XmlDoc::childText(identity, QStringLiteral("login")).trimmed();
+    _timeout = XmlDoc::childText(game, QStringLiteral("timeout")).trimmed();
+    _params = XmlDoc::childText(game, QStringLiteral("parameters")).trimmed();
     const qsizetype blank = _params.indexOf(QLatin1Char(' '));
     _opening = leadingInt(blank >= 0 ? _params.left(blank) : _params);
     return true;
