@@ -167,7 +167,8 @@ void TabWindow::selectTab(const QString &windowId) {
 
 QStringList TabWindow::tabs() const {
     QStringList ids;
-    for (const Tab &tab : _rows) ids.append(tab.windowId);
+    for (const Tab &tab : _rows)
+        ids.append(tab.windowId);
     return ids;
 }
 
