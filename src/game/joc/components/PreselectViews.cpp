@@ -36,7 +36,3 @@ void PreselectViews::setPreselectEnabled(const Controls &c, bool enabled) {
     }
     c.check->setLabelEnabled(enabled);
 }
-
-bool PreselectViews::isPreselectEnabled(const Controls &c) {
-    return c.yellow->isEnabled();
-}

@@ -25,5 +25,4 @@ public:
     static void showButtons(const Controls &c, bool buttons);
     // Enabled: yellow enabled and label white. Disabled: yellow disabled, label grey, tick cleared.
     static void setPreselectEnabled(const Controls &c, bool enabled);
-    static bool isPreselectEnabled(const Controls &c);
 };
