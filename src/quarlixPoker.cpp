@@ -18,6 +18,7 @@
 #include "util/WebClient.h"
 
 #include <QBrush>
+#include <algorithm>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QPen>
@@ -164,12 +165,7 @@ void quarlixPoker::initialize() {
         if (BaseWindow *rooms = slot(TabWindow::ROOM_LIST_WINDOW)) rooms->setAdVisibility(false);
     }
 
-    _splash = _factory->create(ScreenFactory::SPLASH);
-    if (_splash) {
-        _splash->setPos(0, 0);
-        listen(_splash);
-        _splash->setParentItem(_surface);
-    }
+    buildSplash();
 
     _surface->setParentItem(this);
     resizeContainer();
@@ -257,14 +253,7 @@ void quarlixPoker::onApplicationDeactive() {
 void quarlixPoker::onApplicationActive() {
     if (facebookLogin) return;
     if (!active) {
-        if (!slot(TabWindow::GAME_WINDOW) && !slot(TabWindow::ROOM_WINDOW) && !_payment && !_splash) {
-            _splash = _factory->create(ScreenFactory::SPLASH);
-            if (_splash) {
-                _splash->setPos(0, 0);
-                listen(_splash);
-                addOnTop(_splash);
-            }
-        }
+        if (!slot(TabWindow::GAME_WINDOW) && !slot(TabWindow::ROOM_WINDOW) && !_payment && !_splash) buildSplash();
         if (BaseWindow *rooms = slot(TabWindow::ROOM_LIST_WINDOW)) rooms->loadRooms();
     }
     active = true;
@@ -305,20 +294,31 @@ bool quarlixPoker::onNativeKeyDown(int key) {
 
 // ---------------------------------------------------------------- screens
 
-BaseWindow *&quarlixPoker::slot(const QString &windowId) {
+void quarlixPoker::buildSplash() {
+    _splash = _factory->create(ScreenFactory::SPLASH);
+    if (!_splash) return;
+    _splash->setPos(0, 0);
+    listen(_splash);
+    addOnTop(_splash);
+}
+
+int quarlixPoker::indexOf(const QString &windowId) {
     const auto &ids = screenIds();
-    for (size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == windowId) return _screens[i];
+    const auto it = std::find(ids.begin(), ids.end(), windowId);
+    return it == ids.end() ? -1 : int(it - ids.begin());
+}
+
+BaseWindow *&quarlixPoker::slot(const QString &windowId) {
+    const int i = indexOf(windowId);
+    // An unknown id gets a scratch slot: writing to it changes nothing.
     static BaseWindow *none = nullptr;
     none = nullptr;
-    return none;
+    return i < 0 ? none : _screens[size_t(i)];
 }
 
 BaseWindow *quarlixPoker::screen(const QString &windowId) const {
-    const auto &ids = screenIds();
-    for (size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == windowId) return _screens[i];
-    return nullptr;
+    const int i = indexOf(windowId);
+    return i < 0 ? nullptr : _screens[size_t(i)];
 }
 
 QString quarlixPoker::idOf(const BaseWindow *screen) const {

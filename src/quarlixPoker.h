@@ -99,7 +99,9 @@ private:
     void exitApplication();
 
     // Command bus.
+    static int indexOf(const QString &windowId);
     BaseWindow *&slot(const QString &windowId);
+    void buildSplash();
     QString idOf(const BaseWindow *screen) const;
     BaseWindow *getMostImportantTab(const QString &closingId) const;
     void switchScreens(BaseWindow *from, BaseWindow *to);
