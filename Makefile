@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: setup build run test test-normal test-asan bench clean
+.PHONY: setup build run test test-normal test-asan bench pictures clean
 
 setup:
 	./scripts/setup.sh
@@ -37,6 +37,13 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do \
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; \
 	done
+
+pictures: build
+	@mkdir -p $(BUILD)/pictures
+	@for p in $(BUILD)/pictures/pic_*; do \
+	  if [ -f "$$p" ] && [ -x "$$p" ]; then QT_QPA_PLATFORM=offscreen "$$p" || exit 1; fi; \
+	done
+	@echo "pictures in $(BUILD)/pictures"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
