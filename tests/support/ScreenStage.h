@@ -43,6 +43,10 @@ public:
 
     void mouse(QEvent::Type type, QPointF scenePos, QPointF screenPos, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
+        send(scene, type, scenePos, screenPos, button, buttons);
+    }
+    static void send(QGraphicsScene &scene, QEvent::Type type, QPointF scenePos, QPointF screenPos,
+                     Qt::MouseButton button, Qt::MouseButtons buttons) {
         QGraphicsSceneMouseEvent event(type);
         event.setScenePos(scenePos);
         event.setScreenPos(screenPos.toPoint());
@@ -63,6 +67,12 @@ public:
     void click(QPointF p) {
         press(p);
         release(p);
+    }
+    // A tap on the centre of an item of any scene.
+    static void tap(const QGraphicsItem *item) {
+        const QPointF p = centre(item);
+        send(*item->scene(), QEvent::GraphicsSceneMousePress, p, p, Qt::LeftButton, Qt::LeftButton);
+        send(*item->scene(), QEvent::GraphicsSceneMouseRelease, p, p, Qt::LeftButton, Qt::NoButton);
     }
     // The centre of an item, in scene units.
     static QPointF centre(const QGraphicsItem *item) {
