@@ -27,7 +27,7 @@ public:
     static constexpr qreal CONTROL_WIDTH = 250;
     static constexpr qreal CONTROL_HEIGHT = 25;
     static constexpr qreal ROW_SPACING = 50;
-    static constexpr qreal FIRST_ROW = 100; // below the box's top
+    static constexpr qreal FIRST_ROW = 110; // below the box's top
     static inline const QColor DISABLED_TEXT = QColor(0x77, 0x77, 0x77);
 
     explicit AccountForm(qreal boxHeight, QGraphicsItem *parent = nullptr);

@@ -36,7 +36,11 @@ OtherGamesWindow::OtherGamesWindow(QGraphicsItem *parent) : AccountForm(BOX_HEIG
 }
 
 QRectF OtherGamesWindow::viewRect() const {
-    return QRectF(boxPos().x() + (BOX_WIDTH - VIEW_WIDTH) / 2, boxPos().y() + 80, VIEW_WIDTH, VIEW_HEIGHT);
+    // A row of tiles is narrower than the window (its last column is only a
+    // name wide): the row, not the window, is centred in the box.
+    const qreal rowWidth = (COLUMNS - 1) * COLUMN_WIDTH + NAME_WIDTH;
+    return QRectF(boxPos().x() + qRound((BOX_WIDTH - rowWidth) / 2), boxPos().y() + 80, VIEW_WIDTH,
+                  VIEW_HEIGHT);
 }
 
 void OtherGamesWindow::build() {

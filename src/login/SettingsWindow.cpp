@@ -213,7 +213,10 @@ void SettingsWindow::showError(int type) {
         return;
     }
     _errorBox = new GuestToFacebookError(type, this);
-    _errorBox->setPos((WIDTH - GuestToFacebookError::WIDTH) / 2, (HEIGHT - GuestToFacebookError::HEIGHT) / 2);
+    // Over the form, left of the buttons.
+    const qreal formCentre = (boxPos().x() + _saveButton->x()) / 2;
+    _errorBox->setPos(qRound(formCentre - GuestToFacebookError::WIDTH / 2),
+                      qRound((HEIGHT - GuestToFacebookError::HEIGHT) / 2));
     _errorBox->setZValue(1);
     _errorBox->ensureBuilt();
 }

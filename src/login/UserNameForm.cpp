@@ -49,7 +49,9 @@ void UserNameForm::build() {
     _saveButton->setSize(BUTTON_WIDTH, BUTTON_HEIGHT);
     _saveButton->setPos(buttonX, boxPos().y() + 70);
     _saveButton->setLabelFormat(TextFormat(Fonts::Bold, 24, Qt::white, true));
-    _saveButton->setDisabledLabelFormat(TextFormat(Fonts::Bold, 24, QColor(0x66, 0x66, 0x66), true));
+    // Disabled until a name is accepted: the same button, its label faded.
+    _saveButton->setSkin(SkinButton::Disabled, QStringLiteral("Button_Green"));
+    _saveButton->setDisabledLabelFormat(TextFormat(Fonts::Bold, 24, QColor(0xA5, 0xD6, 0xA7), true));
     _saveButton->setEnabled(false);
     connect(_saveButton, &CustomButton::clicked, this, &UserNameForm::onSave);
 
