@@ -2,8 +2,7 @@
 
 #include "util/PlaceholderPanel.h"
 
-CheckConnectionWindow::CheckConnectionWindow(QGraphicsItem *parent) : BaseWindow(parent) {}
+CheckConnectionWindow::CheckConnectionWindow(QGraphicsItem *parent)
+    : BaseWindow(parent) {}
 
-void CheckConnectionWindow::build() {
-    PlaceholderPanel::draw(this, QStringLiteral("no connection"), 800, 480);
-}
+void CheckConnectionWindow::build() { PlaceholderPanel::draw(this, QStringLiteral("no connection"), 800, 480); }

@@ -2,8 +2,7 @@
 
 #include "util/PlaceholderPanel.h"
 
-CurrentVersionWindow::CurrentVersionWindow(QGraphicsItem *parent) : BaseWindow(parent) {}
+CurrentVersionWindow::CurrentVersionWindow(QGraphicsItem *parent)
+    : BaseWindow(parent) {}
 
-void CurrentVersionWindow::build() {
-    PlaceholderPanel::draw(this, QStringLiteral("update required"), 800, 480);
-}
+void CurrentVersionWindow::build() { PlaceholderPanel::draw(this, QStringLiteral("update required"), 800, 480); }

@@ -2,8 +2,7 @@
 
 #include "util/PlaceholderPanel.h"
 
-LoginWindow::LoginWindow(QGraphicsItem *parent) : BaseWindow(parent) {}
+LoginWindow::LoginWindow(QGraphicsItem *parent)
+    : BaseWindow(parent) {}
 
-void LoginWindow::build() {
-    PlaceholderPanel::draw(this, QStringLiteral("login"), 800, 430);
-}
+void LoginWindow::build() { PlaceholderPanel::draw(this, QStringLiteral("login"), 800, 430); }

@@ -2,8 +2,7 @@
 
 #include "util/PlaceholderPanel.h"
 
-RoomWindow::RoomWindow(QGraphicsItem *parent) : BaseWindow(parent) {}
+RoomWindow::RoomWindow(QGraphicsItem *parent)
+    : BaseWindow(parent) {}
 
-void RoomWindow::build() {
-    PlaceholderPanel::draw(this, QStringLiteral("room list"), 800, 430);
-}
+void RoomWindow::build() { PlaceholderPanel::draw(this, QStringLiteral("room list"), 800, 430); }

@@ -5,6 +5,4 @@
 WantToLeaveGame::WantToLeaveGame(const QString &windowId, QGraphicsItem *parent)
     : BaseWindow(parent), _windowId(windowId) {}
 
-void WantToLeaveGame::build() {
-    PlaceholderPanel::draw(this, QStringLiteral("leave the table?"), 800, 480);
-}
+void WantToLeaveGame::build() { PlaceholderPanel::draw(this, QStringLiteral("leave the table?"), 800, 480); }
