@@ -87,11 +87,9 @@ Picked bestOfFive(Hand h) {
         ++suitCount[c.clr];
     }
     bool flush = false;
-    for (int n : suitCount)
-        flush = flush || n == 5;
+    for (int n : suitCount) flush = flush || n == 5;
     bool distinct = true;
-    for (int n : valueCount)
-        distinct = distinct && n < 2;
+    for (int n : valueCount) distinct = distinct && n < 2;
     // The ace counts low in ace to five; king, ace, two, three, four is nothing.
     const bool wheel = distinct && h[0].val == 0 && h[3].val == 3 && h[4].val == 12;
     const bool straight = distinct && (h[4].val - h[0].val == 4 || wheel);
@@ -99,8 +97,7 @@ Picked bestOfFive(Hand h) {
     Picked out;
     if (straight) { // straight flush or straight: ascending, the wheel's ace first
         if (wheel) out.add(h[4]);
-        for (int i = 0; i < (wheel ? 4 : 5); ++i)
-            out.add(h[i]);
+        for (int i = 0; i < (wheel ? 4 : 5); ++i) out.add(h[i]);
         return out;
     }
     if (flush) {
