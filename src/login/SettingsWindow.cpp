@@ -113,6 +113,8 @@ void SettingsWindow::updateLang() {
 
 void SettingsWindow::cleanUp() {
     AccountForm::cleanUp();
+    // A login dropped half-way would otherwise keep the background gate shut.
+    if (_facebookWatch) quarlixPoker::facebookLogin = false;
     stopFacebook();
     if (!_saveButton) return;
     for (QObject *button : {static_cast<QObject *>(_saveButton), static_cast<QObject *>(_notificationsButton),

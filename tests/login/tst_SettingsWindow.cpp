@@ -381,6 +381,18 @@ private slots:
         QCOMPARE(facebook.calls.filter("me:").size(), 1);
     }
 
+    void droppedDuringTheDialog() {
+        ScreenStage stage;
+        SettingsWindow *w = settings(stage);
+        QVERIFY(w);
+        w->guestToFacebook();
+        QVERIFY(quarlixPoker::facebookLogin);
+        w->cleanUp();
+        QVERIFY(!quarlixPoker::facebookLogin);
+        facebook.finishLogin(true);
+        QCOMPARE(facebook.calls.filter("me:").size(), 0);
+    }
+
     void lateStatusAfterDelete() {
         ScreenStage stage;
         QPointer<SettingsWindow> w = stage.add(new SettingsWindow);
