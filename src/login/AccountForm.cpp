@@ -43,7 +43,7 @@ TextBox *AccountForm::addLabel(int row, const QString &text) {
     TextFormat format(Fonts::Regular, 18, Qt::black);
     format.align = Qt::AlignRight;
     TextBox *label =
-        Util::createTextBox(boxPos().x() + 15, rowY(row) - 1, LABEL_WIDTH, 28, true, format, false, this);
+        Util::createTextBox(boxPos().x() + 15, rowY(row) + 1, LABEL_WIDTH, 28, true, format, false, this);
     label->setText(text);
     return label;
 }

@@ -40,7 +40,7 @@ public:
     TextBox *title() const { return _title; }
     // The x of a row's control and the y of row n (from 0), in the screen's units.
     qreal controlX() const { return boxPos().x() + 15 + LABEL_WIDTH + CONTROL_GAP; }
-    qreal rowY(int row) const { return boxPos().y() + FIRST_ROW + row * ROW_SPACING; }
+    qreal rowY(int row) const { return boxPos().y() + _firstRow + row * ROW_SPACING; }
 
     // Adds the countries of a reply to the picker and shows the last whose
     // number is `preferred`, else the first. Returns the index shown, or -1
@@ -61,11 +61,14 @@ protected:
     void sitePost(const QString &path, const FormFields &fields, bool busy, ReplyHandler handler);
     void siteGet(const QString &path, const FormFields &query, bool busy, ReplyHandler handler);
     static void setBusy(bool visible);
+    // Where the first row lies below the box's top (before the rows are added).
+    void setFirstRow(qreal y) { _firstRow = y; }
 
 private:
     void track(bool post, const QString &path, const FormFields &fields, bool busy, ReplyHandler handler);
 
     qreal _boxHeight;
+    qreal _firstRow = FIRST_ROW;
     TextBox *_title = nullptr;
     bool _cleanedUp = false;
 };

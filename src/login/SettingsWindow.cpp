@@ -29,6 +29,8 @@ SettingsWindow::SettingsWindow(QGraphicsItem *parent) : AccountForm(360, parent)
 void SettingsWindow::build() {
     drawFrame(QStringLiteral("settings_title"));
     buildButtons();
+    // No error line here: the four rows start closer to the title.
+    setFirstRow(85);
 
     // "E-mail" reads the same in both languages.
     addLabel(0, QStringLiteral("E-mail"));
