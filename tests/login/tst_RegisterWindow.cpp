@@ -13,6 +13,7 @@
 #include "util/TextBox.h"
 #include "util/TextInput.h"
 
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -141,6 +142,32 @@ private slots:
             QCOMPARE(form->saveButton()->isEnabled(), accepted);
             QVERIFY(stage.lines.isEmpty());
         }
+    }
+
+    // Through a shown view: a tap outside the input takes the focus away.
+    void tapOutsideChecksTheName() {
+        ScreenStage stage;
+        RegisterWindow *w = registration(stage);
+        QVERIFY(w);
+        QGraphicsView view(&stage.scene);
+        view.resize(800, 430);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        web.setReply(CHECK, QStringLiteral("ok"));
+        web.clearRequests();
+        const QPoint input = view.mapFromScene(ScreenStage::centre(w->userNameInput()));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, input);
+        QVERIFY(w->userNameInput()->lineEdit()->hasFocus());
+        QTest::keyClicks(view.viewport(), QStringLiteral("ana"));
+        QCOMPARE(w->userNameInput()->text(), QStringLiteral("ana"));
+        // Return is not leaving the input.
+        QTest::keyClick(view.viewport(), Qt::Key_Return);
+        QVERIFY(!stage.busy->isVisible());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(30, 400));
+        QVERIFY(stage.busy->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(w->saveButton()->isEnabled(), 5000);
+        QCOMPARE(web.requestsTo(CHECK).size(), 1);
+        QCOMPARE(web.requestsTo(CHECK).first().field("username"), QStringLiteral("ana"));
     }
 
     void acceptedNameStaysSavableWhileEdited() {
