@@ -153,7 +153,6 @@ void SettingsWindow::onSaveClick() {
     // entry, which is not the user's and must not overwrite the site's value.
     if (!country || country == _listedCountry) return;
     const int number = country->data.toInt();
-    if (headerCountry() == number) return;
     sitePost(
         QStringLiteral("/mobile/update-country"),
         {{QStringLiteral("cid"), quarlixPoker::cid}, {QStringLiteral("regCountry"), QString::number(number)}},

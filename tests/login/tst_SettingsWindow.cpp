@@ -170,6 +170,10 @@ private slots:
             << "9" << COUNTRY_LIST << "en" << 2 << "ok" << QStringList{"updateUserData"} << "3";
         QTest::newRow("empty header country")
             << "" << COUNTRY_LIST << "en" << -1 << "ok" << QStringList() << "";
+        // The site took the first change: going back is a change again.
+        QTest::newRow("changed, saved, changed back")
+            << "2" << COUNTRY_LIST << "en" << 2 << "ok" << QStringList{"updateUserData", "updateUserData"}
+            << "3,2";
         QTest::newRow("no list yet: language only") << "2"
                                                     << "error"
                                                     << "ro" << -1 << "ok" << QStringList{"newLang"} << "";
@@ -196,10 +200,19 @@ private slots:
         QCOMPARE(Lang::_current_lang, language);
         QCOMPARE(stage.busy->isVisible(), !posted.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        if (posted.contains(',')) {
+            // Before the rooms reply has brought the header the new country.
+            w->countryPicker()->setSelectedData(1);
+            stage.tap(w->saveButton());
+            QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(stage.lines, lines, 2000);
-        const auto sent = web.requestsTo(UPDATE);
-        QCOMPARE(sent.size(), posted.isEmpty() ? 0 : 1);
-        if (!posted.isEmpty()) QCOMPARE(sent.first().fields, (Fields{{"cid", "c1"}, {"regCountry", posted}}));
+        QStringList sent;
+        for (const auto &request : web.requestsTo(UPDATE)) {
+            QCOMPARE(request.fields, (Fields{{"cid", "c1"}, {"regCountry", request.field("regCountry")}}));
+            sent << request.field("regCountry");
+        }
+        QCOMPARE(sent.join(','), posted);
     }
 
     void notifications_data() {
