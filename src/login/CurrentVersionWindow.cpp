@@ -21,6 +21,7 @@ void CurrentVersionWindow::build() {
     _text = Util::createTextBox(200, 150, 400, 100, true, format, false, this);
     _text->setWordWrap(true);
     _text->setText(Lang::getLang(QStringLiteral("current_version")));
+    _text->setY(150 + qMax<qreal>(0, (100 - _text->contentHeight()) / 2));
 
     _navigate = new CustomButton(this);
     _navigate->setSize(200, 40);

@@ -6,6 +6,8 @@
 #include "util/TextBox.h"
 #include "util/Util.h"
 
+#include <QGraphicsSceneMouseEvent>
+
 GuestRequestError::GuestRequestError(QGraphicsItem *parent) : QGraphicsObject(parent) {
     setFlag(ItemHasNoContents);
     AssetClasses::create(QStringLiteral("Win_White"), this)->setSize(300, 150);
@@ -21,4 +23,8 @@ GuestRequestError::GuestRequestError(QGraphicsItem *parent) : QGraphicsObject(pa
     _ok->setPos(85, 92);
     _ok->setLabel(QStringLiteral("ok"));
     connect(_ok, &CustomButton::clicked, this, [this] { setVisible(false); });
+}
+
+void GuestRequestError::mousePressEvent(QGraphicsSceneMouseEvent *event) {
+    event->accept();
 }

@@ -15,8 +15,12 @@ public:
     TextBox *text() const { return _text; }
     CustomButton *okButton() const { return _ok; }
 
-    QRectF boundingRect() const override { return QRectF(); }
+    QRectF boundingRect() const override { return QRectF(0, 0, 300, 150); }
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+
+protected:
+    // What the box covers takes no taps through it.
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
     TextBox *_text = nullptr;

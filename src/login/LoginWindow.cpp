@@ -45,7 +45,9 @@ constexpr qreal CAPTCHA_PICTURE_Y = 248;
 constexpr qreal CAPTCHA_PICTURE_W = INPUT_W;
 constexpr qreal CAPTCHA_PICTURE_H = 95;
 constexpr qreal BUTTONS_Y[2] = {290, 350};
-constexpr qreal GUEST_Y[2] = {330, 390};
+// The box is as tall as the captcha layout needs; the guest button, which
+// never moves, sits in the band under it.
+constexpr qreal GUEST_Y = 395;
 // The promotion reply's origin: 10 pixels inside the panel's top-left corner.
 constexpr qreal PROMOTION_X = 480;
 constexpr qreal PROMOTION_Y = 40;
@@ -133,12 +135,17 @@ void LoginWindow::buildLoginBox() {
     for (SkinButton::State state : {SkinButton::Up, SkinButton::Over, SkinButton::Down, SkinButton::Disabled})
         _facebookButton->setSkin(state, QStringLiteral("FacebookLogin"));
     _facebookButton->setSize(200, 30);
-    _facebookButton->setLabelFormat(TextFormat(Fonts::Bold, 14, Qt::white, true));
-    _facebookButton->setLabel(Lang::getLang(QStringLiteral("facebook_login")));
+    // The text sits right of the art's own mark and lets taps through to the art.
+    TextFormat facebookFormat(Fonts::Bold, 14, Qt::white, true);
+    facebookFormat.align = Qt::AlignHCenter;
+    TextBox *facebookText = Util::createTextBox(36, 0, 164, 30, true, facebookFormat, false, _facebookButton);
+    facebookText->setText(Lang::getLang(QStringLiteral("facebook_login")));
+    facebookText->setY((30 - facebookText->contentHeight()) / 2 - 2); // less the box's gutter
     connect(_facebookButton, &SkinButton::clicked, this, &LoginWindow::onFacebookClick);
 
     _guestButton = new CustomYellowButton(this);
     _guestButton->setSize(370, 30);
+    _guestButton->setPos(BOX_X + 20, GUEST_Y);
     _guestButton->setLabelFormat(TextFormat(Fonts::Bold, 16, Qt::white, true));
     _guestButton->setLabel(Lang::getLang(QStringLiteral("guest_button")));
     connect(_guestButton, &CustomYellowButton::clicked, this, &LoginWindow::onGuestClick);
@@ -223,7 +230,6 @@ void LoginWindow::setCaptchaMode(bool on) {
     _password->setY(PASSWORD_INPUT_Y[mode]);
     _loginButton->setPos(BOX_X + 20, BUTTONS_Y[mode]);
     _facebookButton->setPos(BOX_X + 190, BUTTONS_Y[mode]);
-    _guestButton->setPos(BOX_X + 20, GUEST_Y[mode]);
     _captchaLabel->setVisible(on);
     _captcha->setVisible(on);
     _captchaPicture->setVisible(on);
