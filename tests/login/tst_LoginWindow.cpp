@@ -24,7 +24,6 @@
 #include "util/TextInput.h"
 #include "util/Util.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -65,7 +64,20 @@ class tst_LoginWindow : public QObject {
     FakeDeviceControl _device;
     QGraphicsScene *_scene = nullptr;
     LoginWindow *_login = nullptr;
+    quarlixPoker *_root = nullptr;
     QStringList _lines;
+
+    // The entry object in place of the screen of its own: its login screen is the real one.
+    void startRoot() {
+        delete _login;
+        _login = nullptr;
+        _root = new quarlixPoker(new LoginFactory);
+        _scene->addItem(_root);
+        _root->onStageResize(1280, 720);
+    }
+    LoginWindow *rootLogin() const {
+        return qobject_cast<LoginWindow *>(_root->screen(TabWindow::LOGIN_WINDOW));
+    }
 
     void makeLogin() {
         _login = new LoginWindow;
@@ -107,14 +119,13 @@ private slots:
         s.handshakeSymbols = TABLE;
         s.facebookAppId = QStringLiteral("fb-app-7");
         BuildSettings::setForTest(s);
+        _web->setReply(QStringLiteral("/mobile/check-current-version"), QStringLiteral("1.8"));
         Platform::setFacebook(&_facebook);
         Platform::setBrowser(&_browser);
         Platform::setAnalytics(&_analytics);
         Platform::setDeviceControl(&_device);
         Lang::populateLang(Lang::EN_LANG);
         _scene = new QGraphicsScene(this);
-        quarlixPoker::loadAnimation = AssetClasses::create(QStringLiteral("Gear_Stage"));
-        _scene->addItem(quarlixPoker::loadAnimation);
     }
 
     void init() {
@@ -130,8 +141,17 @@ private slots:
         _browser.opened.clear();
         quarlixPoker::facebookLogin = false;
         quarlixPoker::facebook_user = QVariant();
+        // The entry object brings its own busy indicator and takes it away with it.
+        if (!quarlixPoker::loadAnimation) {
+            quarlixPoker::loadAnimation = AssetClasses::create(QStringLiteral("Gear_Stage"));
+            _scene->addItem(quarlixPoker::loadAnimation);
+        }
         quarlixPoker::loadAnimation->setVisible(false);
         _lines.clear();
+        QFile::remove(KeyValueStore::instance().filePath());
+        KeyValueStore::instance().reload();
+        quarlixPoker::cid.clear();
+        quarlixPoker::userName.clear();
         makeLogin();
         // The promotion request of every new screen is out of the way before a test counts.
         QTRY_COMPARE(_web->requestsTo(OTHER_GAMES).size(), 1);
@@ -141,6 +161,12 @@ private slots:
     void cleanup() {
         delete _login;
         _login = nullptr;
+        if (_root) {
+            _scene->removeItem(_root);
+            delete _root;
+            _root = nullptr;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     // ------------------------------------------------------------ password
@@ -497,72 +523,29 @@ private slots:
         _login->onSoftKeyboardDeactivate();
         QCOMPARE(_login->y(), 50.0);
     }
-};
 
-// ---------------------------------------------------------------- with the root
+    // ------------------------------------------------------------ with the entry object
 
-class tst_LoginAtRoot : public QObject {
-    Q_OBJECT
-
-    FakeWebService *_web = nullptr;
-    FakeFacebook _facebook;
-    FakeAnalytics _analytics;
-    FakeDeviceControl _device;
-    QGraphicsScene *_scene = nullptr;
-    quarlixPoker *_root = nullptr;
-
-    LoginWindow *login() const { return qobject_cast<LoginWindow *>(_root->screen(TabWindow::LOGIN_WINDOW)); }
-    void start() {
-        _root = new quarlixPoker(new LoginFactory);
-        _scene->addItem(_root);
-        _root->onStageResize(1280, 720);
-    }
-
-private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        _web = new FakeWebService(this);
-        QVERIFY(_web->start());
-        _web->installAsSite();
-        _web->setReply(QStringLiteral("/mobile/check-current-version"), QStringLiteral("1.8"));
-        Platform::setFacebook(&_facebook);
-        Platform::setAnalytics(&_analytics);
-        Platform::setDeviceControl(&_device);
-        _scene = new QGraphicsScene(this);
-    }
-    void init() {
-        QFile::remove(KeyValueStore::instance().filePath());
-        KeyValueStore::instance().reload();
-        quarlixPoker::cid.clear();
-        quarlixPoker::userName.clear();
-        _web->clearRequests();
-    }
-    void cleanup() {
-        _scene->removeItem(_root);
-        delete _root;
-        _root = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     void storedLoginOpensRoomList() {
         KeyValueStore &store = KeyValueStore::instance();
         store.setValue(QStringLiteral("cid"), QStringLiteral("c7"));
         store.setValue(QStringLiteral("user_name"), QStringLiteral("bob"));
         store.flush();
-        start();
+        startRoot();
         QCOMPARE(_root->currentWindowId(), TabWindow::ROOM_LIST_WINDOW);
-        QVERIFY(login());
-        QCOMPARE(login()->pos(), QPointF(quarlixPoker::PARKED_X, 50));
+        QVERIFY(rootLogin());
+        QCOMPARE(rootLogin()->pos(), QPointF(quarlixPoker::PARKED_X, 50));
         // Built all the same: its promotion panel is asked for once.
-        QVERIFY(login()->isBuilt());
+        QVERIFY(rootLogin()->isBuilt());
         QTRY_COMPARE(_web->requestsTo(OTHER_GAMES).size(), 1);
         QCOMPARE(quarlixPoker::cid, QStringLiteral("c7"));
         QCOMPARE(quarlixPoker::userName, QStringLiteral("bob"));
     }
 
     void loginThenLogout() {
-        start();
+        startRoot();
         QCOMPARE(_root->currentWindowId(), TabWindow::LOGIN_WINDOW);
-        LoginWindow *screen = login();
+        LoginWindow *screen = rootLogin();
         QVERIFY(screen && screen->isBuilt());
         screen->userNameInput()->setText(QStringLiteral(" ana "));
         screen->passwordInput()->setText(QStringLiteral("secret"));
@@ -583,18 +566,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    int status = 0;
-    {
-        tst_LoginWindow screen;
-        status |= QTest::qExec(&screen, argc, argv);
-    }
-    {
-        tst_LoginAtRoot root;
-        status |= QTest::qExec(&root, argc, argv);
-    }
-    return status;
-}
-
+QTEST_MAIN(tst_LoginWindow)
 #include "tst_LoginWindow.moc"
