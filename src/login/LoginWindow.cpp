@@ -89,6 +89,7 @@ void LoginWindow::build() {
     _guestError = new GuestRequestError(this);
     _guestError->setPos(BOX_X + (410 - 300) / 2, BOX_Y + (360 - 150) / 2);
     _guestError->setVisible(false);
+    _guestError->setZValue(1); // above the promotion items, which come later
 
     FacebookService &facebook = Platform::facebook();
     if (facebook.isSupported()) facebook.init(quarlixPoker::FACEBOOK_APP_ID());
@@ -166,6 +167,8 @@ TextInput *LoginWindow::addInput(qreal y, bool masked) {
                                              TextFormat(Fonts::Regular, 16, Qt::black), this);
     input->setDisplayAsPassword(masked);
     input->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled);
+    // Return (the keyboard's "go") logs in as the button does.
+    connect(input->lineEdit(), &QLineEdit::returnPressed, this, &LoginWindow::onLoginClick);
     return input;
 }
 

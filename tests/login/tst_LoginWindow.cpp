@@ -282,6 +282,13 @@ private slots:
         QCOMPARE(_lines, QStringList{QStringLiteral("openWindow roomListWindow ABC ") + name});
     }
 
+    void returnKeyLogsIn() {
+        typeLogin(QStringLiteral("ana"), QStringLiteral("pw"));
+        _web->setReply(LOGIN, QStringLiteral("cid=K1"));
+        QTest::keyClick(_login->passwordInput()->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(_lines, QStringList{QStringLiteral("openWindow roomListWindow K1 ana")});
+    }
+
     void loginInputOutputError() {
         typeLogin(QStringLiteral("ana"), QStringLiteral("pw"));
         _web->setStatus(LOGIN, 500);
