@@ -433,7 +433,7 @@ void LoginWindow::onPromotionClick(HitArea *picture) {
 void LoginWindow::watchSoftKeyboard() {
     QInputMethod *keyboard = QGuiApplication::inputMethod();
     if (!keyboard) return;
-    connect(keyboard, &QInputMethod::visibleChanged, this, [this, keyboard] {
+    const auto follow = [this, keyboard] {
         if (!keyboard->isVisible()) {
             onSoftKeyboardDeactivate();
             return;
@@ -444,6 +444,11 @@ void LoginWindow::watchSoftKeyboard() {
                 return;
             }
         }
+    };
+    connect(keyboard, &QInputMethod::visibleChanged, this, follow);
+    // The keyboard stays up while the focus moves to another input of the form.
+    connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, [keyboard, follow] {
+        if (keyboard->isVisible()) follow();
     });
 }
 
