@@ -44,4 +44,14 @@ public:
     static QList<CardRecord> evaluateHand(QList<CardRecord> cards);
     // Value sign and suit sign of each card, separated by single blanks.
     static QString convertArrayToString(const QList<CardRecord> &cards);
+
+    // Guest handshake cipher, over the symbol table of the build settings.
+    // encrypt gives "" for a text it cannot encipher (a unit above 4228, or no
+    // usable table); decrypt gives "false" for anything that is not a text
+    // enciphered with this key and table.
+    static QString encrypt(const QString &text, const QString &key);
+    static QString decrypt(const QString &data, const QString &key);
+    // encrypt with a given pad of 66 table symbols instead of a random one
+    // (checks against known vectors).
+    static QString encryptWithPad(const QString &text, const QString &key, const QString &pad);
 };
