@@ -406,7 +406,7 @@ void LoginWindow::addPromotionText(const QDomElement &e) {
 
 void LoginWindow::addPromotionPicture(const QDomElement &e) {
     const QString address = e.text().trimmed();
-    if (!UserPictureRequest::isPictureAddress(address)) return;
+    if (!Util::isWebAddress(address)) return;
     // The place is taken now, so pictures lie in document order whatever order they load in.
     HitArea *picture = Util::createHitArea(PROMOTION_X + intAttribute(e, QStringLiteral("posX")),
                                            PROMOTION_Y + intAttribute(e, QStringLiteral("posY")), 0, 0, this);
@@ -425,7 +425,7 @@ void LoginWindow::addPromotionPicture(const QDomElement &e) {
 void LoginWindow::onPromotionClick(HitArea *picture) {
     const QString link = _otherGamesElements.value(picture);
     // Only web addresses leave for the browser: the link comes from the site.
-    if (UserPictureRequest::isPictureAddress(link)) Platform::browser().openUrl(link);
+    if (Util::isWebAddress(link)) Platform::browser().openUrl(link);
 }
 
 // ---------------------------------------------------------------- soft keyboard

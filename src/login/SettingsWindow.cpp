@@ -188,6 +188,10 @@ void SettingsWindow::onFacebookLogin(bool success) {
     FacebookService &facebook = Platform::facebook();
     _facebookWatch =
         connect(&facebook, &FacebookService::profileReceived, this, &SettingsWindow::onFacebookProfile);
+    _facebookFailWatch = connect(&facebook, &FacebookService::profileFailed, this, [this] {
+        stopFacebook();
+        quarlixPoker::facebookLogin = false;
+    });
     facebook.requestMe(QStringLiteral("id,name,email"));
 }
 
@@ -226,4 +230,5 @@ void SettingsWindow::showError(int type) {
 
 void SettingsWindow::stopFacebook() {
     disconnect(_facebookWatch);
+    disconnect(_facebookFailWatch);
 }

@@ -75,4 +75,5 @@ private:
     std::optional<CustomComboBox::Entry> _listedCountry;
     bool _facebookReady = false;
     QMetaObject::Connection _facebookWatch;
+    QMetaObject::Connection _facebookFailWatch;
 };

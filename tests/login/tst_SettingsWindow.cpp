@@ -280,6 +280,22 @@ private slots:
         QCOMPARE(stage.lines.size(), 2);
     }
 
+    void failedProfileClearsFacebookLogin() {
+        quarlixPoker::userName = "guest_7";
+        facebook.supported = true;
+        ScreenStage stage;
+        SettingsWindow *w = settings(stage);
+        QVERIFY(w);
+        w->guestToFacebook();
+        facebook.finishLogin(true);
+        QVERIFY(quarlixPoker::facebookLogin);
+        facebook.failProfile();
+        QVERIFY(!quarlixPoker::facebookLogin);
+        // A late profile after the failure is no longer heard.
+        facebook.deliverProfile({{"id", "55"}, {"name", "Ana"}, {"email", "ana@fb.ro"}});
+        QTest::qWait(20);
+        QCOMPARE(web.requestsTo(TRANSFER).size(), 0);
+    }
     void guestToFacebook_data() {
         QTest::addColumn<QString>("login");
         QTest::addColumn<bool>("supported");
