@@ -130,9 +130,8 @@ void RoomWindow::buildRightColumn() {
     _levelText = Util::createTextBox(origin.x() + 14, origin.y() + 45, 40, 22, true,
                                      centred(Fonts::Bold, 14, Qt::black), false, _mask);
     ArtPiece *online = AssetClasses::create(QStringLiteral("OnlineBackground"), _mask);
-    online->setSize(62, 26);
-    online->setPos(origin + QPointF(68, 43));
-    _onlineText = Util::createTextBox(origin.x() + 68, origin.y() + 46, 62, 22, true,
+    online->setPos(origin + QPointF(70, 44));
+    _onlineText = Util::createTextBox(origin.x() + 70, origin.y() + 46, 60, 22, true,
                                       centred(Fonts::Bold, 13, Qt::white), false, _mask);
     _levelBox = Util::createHitArea(origin.x(), origin.y(), int(ColumnControl.width()),
                                     int(ColumnControl.height()), _mask);
