@@ -2,10 +2,10 @@
 // object and the window, at 1280 x 720 and 800 x 480.
 #include "FakeWebService.h"
 
+#include "TabWindow.h"
 #include "login/RoomElement.h"
 #include "login/RoomWindow.h"
 #include "login/StatsWindow.h"
-#include "TabWindow.h"
 #include "quarlixPoker.h"
 #include "util/GameView.h"
 #include "util/HitArea.h"
@@ -90,7 +90,9 @@ int main(int argc, char *argv[]) {
     ok = save(view, "roomlist_800x480.png") && ok;
 
     emit rooms->levelBox()->clicked();
-    if (!waitFor([rooms] { return rooms->statsWindow() && !rooms->statsWindow()->valueText(0)->text().isEmpty(); }))
+    if (!waitFor([rooms] {
+            return rooms->statsWindow() && !rooms->statsWindow()->valueText(0)->text().isEmpty();
+        }))
         return 1;
     ok = save(view, "stats_800x480.png") && ok;
     view.resize(1280, 720);

@@ -39,7 +39,9 @@ const QColor Grey(0x99, 0x99, 0x99);
 const QRectF PictureArea(22, 15, 156, 62);
 } // namespace
 
-QStringList RoomElement::picArray() { return BuildSettings::current().roomPictures; }
+QStringList RoomElement::picArray() {
+    return BuildSettings::current().roomPictures;
+}
 
 QString RoomElement::pictureAddress(const QString &pictureName) {
     QUrl url(BuildSettings::current().paymentUrl);
@@ -102,7 +104,8 @@ void RoomElement::writeName() {
     if (!isFull()) {
         _nameLine->setText(_name);
     } else {
-        const QString suffix = QStringLiteral(" (") + Lang::getLang(QStringLiteral("full_room")) + QLatin1Char(')');
+        const QString suffix =
+            QStringLiteral(" (") + Lang::getLang(QStringLiteral("full_room")) + QLatin1Char(')');
         _nameLine->setText(_name + suffix);
         QTextCursor cursor(_nameLine->document());
         cursor.setPosition(int(_name.size()));
@@ -148,9 +151,13 @@ void RoomElement::setHover(bool hover) {
     _countLine->setDefaultTextFormat(countFormat());
 }
 
-void RoomElement::hoverEnterEvent(QGraphicsSceneHoverEvent *) { setHover(true); }
+void RoomElement::hoverEnterEvent(QGraphicsSceneHoverEvent *) {
+    setHover(true);
+}
 
-void RoomElement::hoverLeaveEvent(QGraphicsSceneHoverEvent *) { setHover(false); }
+void RoomElement::hoverLeaveEvent(QGraphicsSceneHoverEvent *) {
+    setHover(false);
+}
 
 void RoomElement::mousePressEvent(QGraphicsSceneMouseEvent *event) {
     _pressed = event->button() == Qt::LeftButton && takesTaps();
@@ -159,7 +166,8 @@ void RoomElement::mousePressEvent(QGraphicsSceneMouseEvent *event) {
 }
 
 void RoomElement::mouseReleaseEvent(QGraphicsSceneMouseEvent *event) {
-    const bool tap = _pressed && takesTaps() && event->button() == Qt::LeftButton && BOX.contains(event->pos());
+    const bool tap =
+        _pressed && takesTaps() && event->button() == Qt::LeftButton && BOX.contains(event->pos());
     _pressed = false;
     if (tap) sendGameData(QStringLiteral("enter"));
 }

@@ -159,18 +159,18 @@ void RoomWindow::loadRooms() {
     // The reply hides the busy indicator even when it comes after the screen
     // was dropped, and touches the screen only while it lives.
     QPointer<RoomWindow> self(this);
-    WebClient::instance().post(BuildSettings::siteAddress(QStringLiteral("/mobile/rooms")),
-                               {{QStringLiteral("cid"), quarlixPoker::cid},
-                                {QStringLiteral("gameName"), QStringLiteral("poker")}},
-                               nullptr, [self](bool ok, const QString &reply) {
-                                   const bool alive = self && !self->_cleanedUp;
-                                   if (!ok) {
-                                       if (alive) self->sendGameData(QStringLiteral("checkConnection"));
-                                       return;
-                                   }
-                                   hideBusy();
-                                   if (alive) self->onRoomsReply(reply);
-                               });
+    WebClient::instance().post(
+        BuildSettings::siteAddress(QStringLiteral("/mobile/rooms")),
+        {{QStringLiteral("cid"), quarlixPoker::cid}, {QStringLiteral("gameName"), QStringLiteral("poker")}},
+        nullptr, [self](bool ok, const QString &reply) {
+            const bool alive = self && !self->_cleanedUp;
+            if (!ok) {
+                if (alive) self->sendGameData(QStringLiteral("checkConnection"));
+                return;
+            }
+            hideBusy();
+            if (alive) self->onRoomsReply(reply);
+        });
     if (x() == 0) showBusy();
 }
 
@@ -192,14 +192,17 @@ void RoomWindow::activeChanged() {
     }
 }
 
-void RoomWindow::checkIfFeedLoaded() { reloadFeeds(); }
+void RoomWindow::checkIfFeedLoaded() {
+    reloadFeeds();
+}
 
 void RoomWindow::onPlayButtonClick() {
     if (_cleanedUp) return;
     QList<RoomElement *> byCount = _tiles;
     // Of rooms with the same count, the first listed wins.
-    std::stable_sort(byCount.begin(), byCount.end(),
-                     [](const RoomElement *a, const RoomElement *b) { return a->getUersOnline() > b->getUersOnline(); });
+    std::stable_sort(byCount.begin(), byCount.end(), [](const RoomElement *a, const RoomElement *b) {
+        return a->getUersOnline() > b->getUersOnline();
+    });
     for (const RoomElement *room : byCount) {
         if (room->getUersOnline() < GO_PLAY_LIMIT) {
             openRoom(room->getRoomId(), QStringLiteral("1"));
@@ -246,8 +249,8 @@ void RoomWindow::onRoomsReply(const QString &reply) {
     const QString level = doc.text(QStringLiteral("level"));
     const QString country = doc.text(QStringLiteral("country"));
     const QString email = doc.text(QStringLiteral("email"));
-    if (name != HeaderWindow::_userName || rating != HeaderWindow::_userRating || level != HeaderWindow::_userLevel ||
-        country != HeaderWindow::_userCountry) {
+    if (name != HeaderWindow::_userName || rating != HeaderWindow::_userRating ||
+        level != HeaderWindow::_userLevel || country != HeaderWindow::_userCountry) {
         sendGameData(QStringList{QStringLiteral("userDataChanged"), name, rating, level, country, email}.join(
             QLatin1Char(' ')));
         if (_cleanedUp) return;
@@ -276,10 +279,11 @@ void RoomWindow::showLevel(const QString &level) {
 }
 
 void RoomWindow::addRoom(const QDomElement &room) {
-    auto *element = new RoomElement(choosePicture(), XmlDoc::childText(room, QStringLiteral("roomId")).toInt(),
-                                    XmlDoc::childText(room, QStringLiteral("name")),
-                                    XmlDoc::childText(room, QStringLiteral("level")).toInt(),
-                                    XmlDoc::childText(room, QStringLiteral("playersOnline")).toInt());
+    auto *element =
+        new RoomElement(choosePicture(), XmlDoc::childText(room, QStringLiteral("roomId")).toInt(),
+                        XmlDoc::childText(room, QStringLiteral("name")),
+                        XmlDoc::childText(room, QStringLiteral("level")).toInt(),
+                        XmlDoc::childText(room, QStringLiteral("playersOnline")).toInt());
     element->setParentItem(_tileContent);
     element->installSceneEventFilter(this);
     const int id = element->getRoomId();
@@ -328,6 +332,15 @@ void RoomWindow::layoutTiles() {
     const QList<QPointF> positions = gridPositions(int(_tiles.size()));
     for (int i = 0; i < _tiles.size(); ++i)
         _tiles.at(i)->setPos(positions.at(i));
+    showTilesInView();
+}
+
+void RoomWindow::showTilesInView() {
+    // Tiles outside the window are hidden, so a long list paints only what shows.
+    for (RoomElement *room : std::as_const(_tiles)) {
+        const qreal top = room->y() - _scrollOffset;
+        room->setVisible(top + RoomElement::BOX.bottom() > 0 && top + RoomElement::BOX.top() < VIEW_HEIGHT);
+    }
 }
 
 qreal RoomWindow::maxScrollOffset() const {
@@ -338,6 +351,7 @@ qreal RoomWindow::maxScrollOffset() const {
 void RoomWindow::scrollTo(qreal offset) {
     _scrollOffset = qBound<qreal>(0, offset, maxScrollOffset());
     _tileContent->setY(-_scrollOffset);
+    showTilesInView();
 }
 
 void RoomWindow::setTilesReacting(bool reacting) {
@@ -416,43 +430,41 @@ bool RoomWindow::filterNewsTab(QEvent *event) {
 
 void RoomWindow::openRoom(int roomId, const QString &flag) {
     QPointer<RoomWindow> self(this);
-    WebClient::instance().post(BuildSettings::siteAddress(QStringLiteral("/mobile/open-room")),
-                               {{QStringLiteral("cid"), quarlixPoker::cid},
-                                {QStringLiteral("param"), QString::number(roomId)},
-                                {QStringLiteral("gameName"), QStringLiteral("poker")}},
-                               nullptr, [self, flag](bool ok, const QString &reply) {
-                                   const bool alive = self && !self->_cleanedUp;
-                                   if (!ok) {
-                                       if (alive) self->sendGameData(QStringLiteral("checkConnection"));
-                                       return;
-                                   }
-                                   hideBusy();
-                                   const XmlDoc doc(reply);
-                                   if (!alive || !doc.isValid()) return;
-                                   // Not tested: empty credentials go as empty words.
-                                   self->sendGameData(QStringLiteral("openLobby ") + doc.text(QStringLiteral("a")) +
-                                                      QLatin1Char(' ') + doc.text(QStringLiteral("c")) +
-                                                      QLatin1Char(' ') + flag);
-                               });
+    WebClient::instance().post(
+        BuildSettings::siteAddress(QStringLiteral("/mobile/open-room")),
+        {{QStringLiteral("cid"), quarlixPoker::cid},
+         {QStringLiteral("param"), QString::number(roomId)},
+         {QStringLiteral("gameName"), QStringLiteral("poker")}},
+        nullptr, [self, flag](bool ok, const QString &reply) {
+            const bool alive = self && !self->_cleanedUp;
+            if (!ok) {
+                if (alive) self->sendGameData(QStringLiteral("checkConnection"));
+                return;
+            }
+            hideBusy();
+            const XmlDoc doc(reply);
+            if (!alive || !doc.isValid()) return;
+            // Not tested: empty credentials go as empty words.
+            self->sendGameData(QStringLiteral("openLobby ") + doc.text(QStringLiteral("a")) +
+                               QLatin1Char(' ') + doc.text(QStringLiteral("c")) + QLatin1Char(' ') + flag);
+        });
     showBusy();
 }
 
 void RoomWindow::requestGift() {
-    WebClient::instance().post(BuildSettings::siteAddress(QStringLiteral("/mobile/generate-slot-machine-data")),
-                               {{QStringLiteral("appType"), QStringLiteral("0")},
-                                {QStringLiteral("cid"), quarlixPoker::cid}},
-                               this, [this](bool ok, const QString &reply) {
-                                   if (_cleanedUp) return;
-                                   if (!ok) {
-                                       sendGameData(QStringLiteral("checkConnection"));
-                                       return;
-                                   }
-                                   // Gift, game, bonus and points.
-                                   if (reply.contains(QLatin1String("error")) ||
-                                       reply.split(QLatin1Char('_')).size() != 4)
-                                       return;
-                                   sendGameData(QStringLiteral("openWindow slotmachineWindow ") + reply);
-                               });
+    WebClient::instance().post(
+        BuildSettings::siteAddress(QStringLiteral("/mobile/generate-slot-machine-data")),
+        {{QStringLiteral("appType"), QStringLiteral("0")}, {QStringLiteral("cid"), quarlixPoker::cid}}, this,
+        [this](bool ok, const QString &reply) {
+            if (_cleanedUp) return;
+            if (!ok) {
+                sendGameData(QStringLiteral("checkConnection"));
+                return;
+            }
+            // Gift, game, bonus and points.
+            if (reply.contains(QLatin1String("error")) || reply.split(QLatin1Char('_')).size() != 4) return;
+            sendGameData(QStringLiteral("openWindow slotmachineWindow ") + reply);
+        });
 }
 
 void RoomWindow::buyChips() {
@@ -542,4 +554,6 @@ void RoomWindow::relayFeedLine(const QString &line) {
     raiseFeedCommand(line);
 }
 
-void RoomWindow::raiseFeedCommand(const QString &line) { sendGameData(line); }
+void RoomWindow::raiseFeedCommand(const QString &line) {
+    sendGameData(line);
+}

@@ -87,6 +87,7 @@ private:
     void addRoom(const QDomElement &room);
     QString choosePicture() const;
     void layoutTiles();
+    void showTilesInView();
     void scrollTo(qreal offset);
     void setTilesReacting(bool reacting);
     bool filterDrag(QGraphicsItem *watched, QEvent *event);

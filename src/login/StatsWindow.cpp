@@ -15,8 +15,8 @@
 #include <QPointer>
 
 namespace {
-const char *const LeftKeys[StatsWindow::ROWS] = {"nick",      "rating",          "level",        "games_played",
-                                                  "games_won", "tournaments_won", "player_since", "country"};
+const char *const LeftKeys[StatsWindow::ROWS] = {
+    "nick", "rating", "level", "games_played", "games_won", "tournaments_won", "player_since", "country"};
 constexpr qreal LeftLabelX = 10;
 constexpr qreal LeftValueX = 150;
 constexpr qreal RightLabelX = 290;
@@ -54,17 +54,19 @@ void StatsWindow::build() {
 
     for (int row = 0; row < ROWS; ++row) {
         const qreal y = row * ROW_HEIGHT + TextInset;
-        TextBox *label = Util::createTextBox(LeftLabelX, y, LeftValueX - LeftLabelX, 22, true, format(false), false, this);
+        TextBox *label =
+            Util::createTextBox(LeftLabelX, y, LeftValueX - LeftLabelX, 22, true, format(false), false, this);
         label->setText(Lang::getLang(QString::fromLatin1(LeftKeys[row])));
         _labels << label;
         _values << Util::createTextBox(LeftValueX, y, ColumnWidth, 22, true, format(true), false, this);
     }
     for (int level = 1; level <= ROWS; ++level) {
-        TextBox *label = Util::createTextBox(RightLabelX, 0, ColumnWidth, 22, true, format(false), false, this);
+        TextBox *label =
+            Util::createTextBox(RightLabelX, 0, ColumnWidth, 22, true, format(false), false, this);
         label->setText(QStringLiteral("Level %1:").arg(level));
         _levelLabels << label;
-        _levelCounts << Util::createTextBox(RightCountX, 0, ColumnWidth, 22, true, format(true, Qt::AlignRight),
-                                            false, this);
+        _levelCounts << Util::createTextBox(RightCountX, 0, ColumnWidth, 22, true,
+                                            format(true, Qt::AlignRight), false, this);
     }
     placeLevels(ROWS);
 

@@ -53,7 +53,9 @@ private slots:
 
         BuildSettings s = BuildSettings::defaults();
         s.paymentUrl = host.url();
-        s.extraCaFile = trust == "ca" ? _certificates.caFile() : trust == "other" ? _certificates.otherCaFile() : "";
+        s.extraCaFile = trust == "ca"      ? _certificates.caFile()
+                        : trust == "other" ? _certificates.otherCaFile()
+                                           : "";
         BuildSettings::setForTest(s);
         QCOMPARE(RoomElement::pictureAddress("spade"), host.url() + "/static/images/gifts/spade.png");
 

@@ -31,10 +31,10 @@
 
 using T = TabWindow;
 
-#define LOG_IN(reply)                                                                                              \
-    do {                                                                                                           \
-        logIn(reply);                                                                                              \
-        if (QTest::currentTestFailed()) return;                                                                    \
+#define LOG_IN(reply)                                                                                        \
+    do {                                                                                                     \
+        logIn(reply);                                                                                        \
+        if (QTest::currentTestFailed()) return;                                                              \
     } while (false)
 using Fields = QList<QPair<QString, QString>>;
 
@@ -53,9 +53,10 @@ QString roomsReply(const QStringList &rooms, const QString &rating = "1500", con
                               "<playersOnline>%2</playersOnline></room>")
                    .arg(parts.value(0), parts.value(1));
     }
-    return xml + QStringLiteral("<userName>ana</userName><rating>%1</rating><level>%2</level><country>1</country>"
-                                "<email>%3</email><usersOnline>230</usersOnline><chatBanned>%4</chatBanned></r>")
-                     .arg(rating, level, email, chatBanned);
+    return xml +
+           QStringLiteral("<userName>ana</userName><rating>%1</rating><level>%2</level><country>1</country>"
+                          "<email>%3</email><usersOnline>230</usersOnline><chatBanned>%4</chatBanned></r>")
+               .arg(rating, level, email, chatBanned);
 }
 
 class RoomsFactory : public RecordingFactory {
@@ -96,7 +97,8 @@ class tst_RoomWindow : public QObject {
     // Every request sent so far has been answered and its reply handled.
     void roundTrip() {
         bool done = false;
-        WebClient::instance().post(_web.url() + "/marker", {}, this, [&done](bool, const QString &) { done = true; });
+        WebClient::instance().post(_web.url() + "/marker", {}, this,
+                                   [&done](bool, const QString &) { done = true; });
         QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
     }
     QPoint onView(QGraphicsItem *item, const QPointF &local) const {
@@ -160,9 +162,8 @@ private slots:
         QTest::newRow("three") << 3 << QList<QPointF>{{15, 60}, {185, 60}, {355, 60}};
         QTest::newRow("four") << 4 << QList<QPointF>{{15, 0}, {185, 0}, {355, 0}, {185, 130}};
         QTest::newRow("five") << 5 << QList<QPointF>{{15, 0}, {185, 0}, {355, 0}, {95, 130}, {265, 130}};
-        QTest::newRow("seven") << 7
-                               << QList<QPointF>{{15, 0}, {185, 0}, {355, 0}, {15, 130}, {185, 130}, {355, 130},
-                                                 {185, 260}};
+        QTest::newRow("seven") << 7 << QList<QPointF>{{15, 0},    {185, 0},   {355, 0},  {15, 130},
+                                                      {185, 130}, {355, 130}, {185, 260}};
     }
     void gridPositions() {
         QFETCH(int, count);
@@ -187,13 +188,16 @@ private slots:
         QTest::addColumn<bool>("banned");
         // The header holds "ana", 1500 points, level 4, country 1, old@example.org.
         QTest::newRow("user level beside a room level")
-            << roomsReply({"1:10"}, "1500", "2", "new@example.org") << "ana - 1500 points" << "2"
+            << roomsReply({"1:10"}, "1500", "2", "new@example.org") << "ana - 1500 points"
+            << "2"
             << "new@example.org" << false;
         QTest::newRow("new points, chat banned")
-            << roomsReply({"1:10"}, "1600", "4", "new@example.org", "1") << "ana - 1600 points" << "4"
+            << roomsReply({"1:10"}, "1600", "4", "new@example.org", "1") << "ana - 1600 points"
+            << "4"
             << "new@example.org" << true;
         QTest::newRow("only the e-mail differs")
-            << roomsReply({"1:10"}, "1500", "4", "new@example.org") << "ana - 1500 points" << "4"
+            << roomsReply({"1:10"}, "1500", "4", "new@example.org") << "ana - 1500 points"
+            << "4"
             << "old@example.org" << false;
     }
     void roomsReplyUpdatesHeader() {
@@ -406,7 +410,8 @@ private slots:
     void buyChipsHidesTheBannerFirst() {
         LOG_IN(roomsReply({"1:10"}));
         _ads.calls.clear();
-        QTest::mouseClick(_view->viewport(), Qt::LeftButton, {}, onView(rooms()->buyButton(), QPointF(70, 45)));
+        QTest::mouseClick(_view->viewport(), Qt::LeftButton, {},
+                          onView(rooms()->buyButton(), QPointF(70, 45)));
         QCOMPARE(_ads.calls.value(0), QString("hideBanner"));
         QVERIFY(_root->paymentWindow());
     }

@@ -27,7 +27,8 @@ class tst_StatsWindow : public QObject {
     StatsWindow *open(QStringList *lines = nullptr) {
         auto *panel = new StatsWindow;
         if (lines)
-            connect(panel, &BaseWindow::gameEvent, this, [lines](const GameEvent &e) { lines->append(e.data); });
+            connect(panel, &BaseWindow::gameEvent, this,
+                    [lines](const GameEvent &e) { lines->append(e.data); });
         _scene->addItem(panel);
         return panel;
     }
@@ -46,7 +47,8 @@ class tst_StatsWindow : public QObject {
             // A count off its label's row shows as "?".
             if (label->isVisible())
                 rows.insert(label->y(), QString::number(int(label->y() / StatsWindow::ROW_HEIGHT)) + ":" +
-                                            label->text() + (count->y() == label->y() ? "=" : "?") + count->text());
+                                            label->text() + (count->y() == label->y() ? "=" : "?") +
+                                            count->text());
         }
         return rows.values();
     }
@@ -78,19 +80,23 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("levels");
         QTest::newRow("won above played, unknown date, three counts")
-            << "en" << "ana 1500 4 10 12 3 01-01-1970 Romania 5 6 7"
+            << "en"
+            << "ana 1500 4 10 12 3 01-01-1970 Romania 5 6 7"
             << QStringList{"ana", "1500", "4/7", "22", "12", "3", "+5 years", "Romania"}
             << QStringList{"0:Level 3:=7", "1:Level 2:=6", "2:Level 1:=5"};
         QTest::newRow("unknown date in Romanian")
-            << "ro" << "ana 1500 4 10 12 3 01-01-1970 Romania"
+            << "ro"
+            << "ana 1500 4 10 12 3 01-01-1970 Romania"
             << QStringList{"ana", "1500", "4/7", "22", "12", "3", "+5 ani", "Romania"} << QStringList{};
         QTest::newRow("played equals won, eight counts and one more")
-            << "en" << "bob 20 1 12 12 0 12-03-2013 Italy 1 2 3 4 5 6 7 8 9\n"
+            << "en"
+            << "bob 20 1 12 12 0 12-03-2013 Italy 1 2 3 4 5 6 7 8 9\n"
             << QStringList{"bob", "20", "1/7", "12", "12", "0", "12-03-2013", "Italy"}
             << QStringList{"0:Level 8:=8", "1:Level 7:=7", "2:Level 6:=6", "3:Level 5:=5",
                            "4:Level 4:=4", "5:Level 3:=3", "6:Level 2:=2", "7:Level 1:=1"};
         QTest::newRow("a short reply fills what it has")
-            << "en" << "error" << QStringList{"error", "", "", "", "", "", "", ""} << QStringList{};
+            << "en"
+            << "error" << QStringList{"error", "", "", "", "", "", "", ""} << QStringList{};
     }
     void fieldsFromReply() {
         QFETCH(QString, language);

@@ -14,7 +14,9 @@ bool FakePictureHost::start(const QSslCertificate &certificate, const QSslKey &k
     return _port != 0;
 }
 
-QString FakePictureHost::url() const { return QStringLiteral("https://127.0.0.1:%1").arg(_port); }
+QString FakePictureHost::url() const {
+    return QStringLiteral("https://127.0.0.1:%1").arg(_port);
+}
 
 bool FakePictureHost::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
     const QString path = request.url().path();
