@@ -85,6 +85,9 @@ int main(int argc, char *argv[]) {
     for (int i = 0; i < rooms->tiles().size(); ++i)
         rooms->tiles().at(i)->showPicture(chip(colours.at(i)));
 
+    // The news panel names its tab; the panel itself comes with the news views.
+    rooms->relayFeedLine("feedWindowTitle Weekly news");
+
     bool ok = save(view, "roomlist_1280x720.png");
     view.resize(800, 480);
     ok = save(view, "roomlist_800x480.png") && ok;
