@@ -93,8 +93,9 @@ void RoomWindow::build() {
     _push = new PushNotificationService(this);
     _push->initialize();
 
-    createFeeds();
     buildNewsTab();
+    // Last, so the news panel lies above everything when it slides in.
+    createFeeds();
 }
 
 void RoomWindow::buildRightColumn() {
@@ -538,8 +539,9 @@ void RoomWindow::setTickerVisible(bool visible) {
 }
 
 void RoomWindow::slideInFeed() {
-    closeStats();
+    // Without a news panel a swipe does nothing, not even close the statistics.
     if (!_feedWindow) return;
+    closeStats();
     // News: when the slide ends, the panel's animateRoomTab.
     Tween::to(_feedWindow, "x", 0.0, FeedSlideMs, QEasingCurve::Linear, 0, [] {});
 }
