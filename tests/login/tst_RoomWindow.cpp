@@ -26,6 +26,8 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QRandomGenerator>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtTest>
 #include <memory>
 
@@ -332,6 +334,31 @@ private slots:
         _web.setReply(ROOMS, roomsReply({"10:99"}));
         QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->text(), QString("Room 10"), 5000);
         QVERIFY(tile->takesTaps());
+    }
+
+    void sixRoomsStayStill() {
+        LOG_IN(roomsReply({"1:1", "2:2", "3:3", "4:4", "5:5", "6:6"}));
+        QVERIFY(!rooms()->isDraggable());
+    }
+
+    void hoverGreysTheTexts() {
+        LOG_IN(roomsReply({"10:100"}));
+        RoomElement *tile = rooms()->tile(10);
+        const auto suffixIsBold = [tile] {
+            QTextCursor end(tile->nameLine()->document());
+            end.movePosition(QTextCursor::End);
+            return end.charFormat().font().bold();
+        };
+        QVERIFY(!suffixIsBold());
+        QTest::mouseMove(_view->viewport(), onView(tile, RoomElement::BOX.center()));
+        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->defaultTextColor(), QColor(0x99, 0x99, 0x99), 2000);
+        QCOMPARE(tile->countLine()->defaultTextColor(), QColor(0x99, 0x99, 0x99));
+        QTest::mouseMove(_view->viewport(), onView(tile, QPointF(100, 200)));
+        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->defaultTextColor(), QColor(0x66, 0x00, 0x1A), 2000);
+        QCOMPARE(tile->countLine()->defaultTextColor(), QColor(Qt::black));
+        // Leaving, the full text takes the name's format with the rest of the line.
+        QCOMPARE(tile->nameLine()->text(), QString("Room 10 (full)"));
+        QVERIFY(suffixIsBold());
     }
 
     void dragScrollsWithoutATap() {
