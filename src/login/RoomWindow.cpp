@@ -111,7 +111,7 @@ void RoomWindow::buildRightColumn() {
     _buyButton = new CustomYellowButton(_mask);
     _buyButton->setSize(ColumnControl);
     _buyButton->setPos(ColumnX, 145);
-    _buyButton->setLabelFormat(TextFormat(Fonts::Bold, 16, Qt::white, true));
+    _buyButton->setLabelFormat(TextFormat(Fonts::Bold, 14, Qt::white, true));
     _buyButton->setLabel(Lang::getLang(QStringLiteral("buy_points_btn")));
     connect(_buyButton, &CustomYellowButton::clicked, this, [this] {
         if (takesInput()) buyChips();
