@@ -238,6 +238,7 @@ void RoomWindow::cleanUp() {
 // ---------------------------------------------------------------- rooms
 
 void RoomWindow::onRoomsReply(const QString &reply) {
+    if (!isBuilt()) return;
     if (reply == QLatin1String("error 1")) {
         sendGameData(QStringLiteral("logout"));
         return;
