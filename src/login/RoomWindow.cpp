@@ -338,10 +338,13 @@ void RoomWindow::layoutTiles() {
 }
 
 void RoomWindow::showTilesInView() {
-    // Tiles outside the window are hidden, so a long list paints only what shows.
+    // Tiles outside the window are hidden, so a long list paints only what
+    // shows; the tile a drag started on keeps the pointer, so it stays.
+    const QGraphicsItem *grabber = scene() ? scene()->mouseGrabberItem() : nullptr;
     for (RoomElement *room : std::as_const(_tiles)) {
         const qreal top = room->y() - _scrollOffset;
-        room->setVisible(top + RoomElement::BOX.bottom() > 0 && top + RoomElement::BOX.top() < VIEW_HEIGHT);
+        room->setVisible(room == grabber ||
+                         (top + RoomElement::BOX.bottom() > 0 && top + RoomElement::BOX.top() < VIEW_HEIGHT));
     }
 }
 
@@ -401,6 +404,7 @@ bool RoomWindow::filterDrag(QGraphicsItem *watched, QEvent *event) {
         // The drag's release is no tap: the tile never sees it.
         _dragMoved = false;
         setTilesReacting(true);
+        QTimer::singleShot(0, this, &RoomWindow::showTilesInView); // once the pointer is let go
         return true;
     default:
         return false;

@@ -387,10 +387,24 @@ private slots:
         QVERIFY(!busy()->isVisible());
         QCOMPARE(list->tile(7)->mapToItem(list->tileView(), QPointF(0, 0)), QPointF(185, 260 - 140));
 
-        tap(list->tile(7));
+        // A drag from a tile that leaves the window keeps going until the release.
+        const QPoint last = onView(list->tile(7), RoomElement::BOX.center());
+        QTest::mousePress(_view->viewport(), Qt::LeftButton, {}, last);
+        QTest::mouseMove(_view->viewport(), last + QPoint(0, 300));
+        QCOMPARE(list->scrollOffset(), 0.0);
+        QTest::mouseMove(_view->viewport(), last + QPoint(0, 40));
+        QCOMPARE(list->scrollOffset(), 100.0);
+        QTest::mouseMove(_view->viewport(), last + QPoint(0, 200));
+        QTest::mouseRelease(_view->viewport(), Qt::LeftButton, {}, last + QPoint(0, 200));
+        QCOMPARE(list->scrollOffset(), 0.0);
+        QVERIFY(!busy()->isVisible());
+        // Out of the window, the last row is hidden once the pointer is let go.
+        QTRY_VERIFY_WITH_TIMEOUT(!list->tile(7)->isVisible(), 2000);
+
+        tap(list->tile(1));
         QVERIFY(busy()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(OPEN_ROOM).size(), 1, 5000);
-        QCOMPARE(_web.requestsTo(OPEN_ROOM).first().field("param"), QString("7"));
+        QCOMPARE(_web.requestsTo(OPEN_ROOM).first().field("param"), QString("1"));
     }
 
     void giftHandOver_data() {
