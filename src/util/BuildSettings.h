@@ -27,6 +27,8 @@ struct BuildSettings {
     QStringList staffNames;
     QStringList wordFilter;
     QStringList roomPictures;
+    QString storeUrl;
+    QStringList slotGameIds;
 
     static const BuildSettings &current();
     static BuildSettings defaults();

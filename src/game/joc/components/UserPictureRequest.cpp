@@ -1,16 +1,11 @@
 #include "game/joc/components/UserPictureRequest.h"
 
 #include "util/BuildSettings.h"
+#include "util/PictureLoader.h"
+#include "util/WebAddress.h"
 #include "util/WebClient.h"
 
-#include <QUrl>
-
-bool UserPictureRequest::isPictureAddress(const QString &reply) {
-    const QUrl url(reply, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()) return false;
-    const QString scheme = url.scheme();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
+bool UserPictureRequest::isPictureAddress(const QString &reply) { return WebAddress::isWebAddress(reply); }
 
 void UserPictureRequest::load(const QString &userName, QObject *receiver,
                               std::function<void(const QPixmap &)> loaded) {
@@ -18,13 +13,6 @@ void UserPictureRequest::load(const QString &userName, QObject *receiver,
                                {{QStringLiteral("userName"), userName}}, receiver,
                                [receiver, loaded](bool ok, const QString &reply) {
                                    // The reply is taken whole, as the site sent it.
-                                   if (!ok || !isPictureAddress(reply)) return;
-                                   WebClient::instance().getBytes(
-                                       reply, receiver, [loaded](bool ok, const QByteArray &bytes) {
-                                           if (!ok) return;
-                                           QPixmap picture;
-                                           if (picture.loadFromData(bytes) && !picture.isNull())
-                                               loaded(picture);
-                                       });
+                                   if (ok) PictureLoader::load(reply, receiver, loaded);
                                });
 }
