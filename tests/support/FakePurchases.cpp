@@ -25,18 +25,18 @@ void FakePurchases::purchase(const QString &productId) { calls << QStringLiteral
 void FakePurchases::consume(const QString &productId, const QString &json) {
     calls << QStringLiteral("consume:%1:%2").arg(productId, json);
     for (qsizetype i = 0; i < pending.size(); ++i) {
-        if (pending.at(i).productId == productId && receiptJson(pending.at(i).receipt) == json) {
+        if (pending.at(i).productId == productId && parseValue(json) == pending.at(i).receipt) {
             pending.removeAt(i);
             return;
         }
     }
 }
 
-QString FakePurchases::receiptJson(const QJsonValue &receipt) {
-    if (receipt.isObject()) return QString::fromUtf8(QJsonDocument(receipt.toObject()).toJson(QJsonDocument::Compact));
-    if (receipt.isArray()) return QString::fromUtf8(QJsonDocument(receipt.toArray()).toJson(QJsonDocument::Compact));
-    const QString wrapped = QString::fromUtf8(QJsonDocument(QJsonArray{receipt}).toJson(QJsonDocument::Compact));
-    return wrapped.mid(1, wrapped.size() - 2);
+QJsonValue FakePurchases::parseValue(const QString &json) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QStringLiteral("[%1]").arg(json).toUtf8(), &error);
+    return error.error == QJsonParseError::NoError && doc.array().size() == 1 ? doc.array().first()
+                                                                              : QJsonValue(QJsonValue::Undefined);
 }
 
 QString FakePurchases::recordText(const QString &productId, const QJsonValue &receipt) {

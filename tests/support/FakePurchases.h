@@ -38,7 +38,8 @@ public:
 
     // The record of a purchase, as the service writes it.
     static QString recordText(const QString &productId, const QJsonValue &receipt);
-    static QString receiptJson(const QJsonValue &receipt);
+    // A JSON text (of any value) read back; undefined when it is not one value.
+    static QJsonValue parseValue(const QString &json);
 
     // Script: a purchase goes through (it is pending until consumed) ...
     void succeed(const QString &productId, const QJsonValue &receipt);
