@@ -80,14 +80,16 @@ void PaymentWindow::onPackages(bool ok, const QString &reply) {
     const XmlDoc doc(reply);
     if (doc.isValid()) {
         for (const QDomElement &package : XmlDoc::children(doc.root(), QStringLiteral("packages"))) {
-            const QString id = XmlDoc::childText(package, QStringLiteral("packageID"));
-            auto *tile = new PaymentElement(id, XmlDoc::childText(package, QStringLiteral("topText")),
-                                            XmlDoc::childText(package, QStringLiteral("bottomText")),
-                                            XmlDoc::childText(package, QStringLiteral("chipIcon")), this);
+            // Element texts are read trimmed, as the service's XML is written by hand.
+            const auto text = [&package](const char *name) {
+                return XmlDoc::childText(package, QString::fromLatin1(name)).trimmed();
+            };
+            const QString id = text("packageID");
+            auto *tile = new PaymentElement(id, text("topText"), text("bottomText"), text("chipIcon"), this);
             tile->setPos(tilePosition(int(_paymentElements.size())));
             connect(tile, &BaseWindow::gameEvent, this, [this](const GameEvent &e) { onStoreLine(e.data); });
             _paymentElements.append(tile);
-            if (XmlDoc::childText(package, QStringLiteral("enabled")) == QLatin1String("true")) _productIDs.append(id);
+            if (text("enabled") == QLatin1String("true")) _productIDs.append(id);
         }
     }
     // A box already open stays above the tiles.

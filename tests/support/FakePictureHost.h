@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QHash>
+#include <QStringList>
+
+// A plain picture host on 127.0.0.1: bytes per path, 404 for any other path,
+// and the path of every request as it was sent (percent-encoded).
+class FakePictureHost : public QAbstractHttpServer {
+    Q_OBJECT
+public:
+    explicit FakePictureHost(QObject *parent = nullptr) : QAbstractHttpServer(parent) {}
+    bool start();
+    QString url() const;
+    // Points the client's static-asset host here.
+    void installAsStaticHost() const;
+
+    // The path as it arrives on the wire, e.g. "/images/ui/payment/a%20b.png".
+    void setPicture(const QString &encodedPath, const QByteArray &bytes) { _pictures.insert(encodedPath, bytes); }
+    static QByteArray pngOf(int width, int height, const QColor &colour);
+    QStringList requested() const { return _requested; }
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &, QTcpSocket *) override {}
+
+private:
+    quint16 _port = 0;
+    QHash<QString, QByteArray> _pictures;
+    QStringList _requested;
+};
