@@ -16,7 +16,9 @@
 #include "util/WebClient.h"
 
 #include <QBrush>
+#include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
+#include <QPainterPath>
 #include <QPen>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -118,13 +120,6 @@ void SlotMachineWindow::build() {
                              : new ReelStrip(QStringLiteral("NumbersSlotMachine"), DIGITS, window);
         strip->setY(ZERO_LINE - REEL_TOP);
         _reels.append(strip);
-        if (c == REELS - 1) {
-            // The ladder stands on this reel: darken it so the yellow reads.
-            auto *shade = new QGraphicsRectItem(window->rect(), window);
-            shade->setPen(Qt::NoPen);
-            shade->setBrush(QColor(0x1A, 0x12, 0x0E));
-            shade->setOpacity(0.82);
-        }
         AssetClasses::create(QStringLiteral("WheelTopLayerSlotMachine"), this)->setPos(x, REEL_TOP);
     }
     // Where the reels stand before the spin; the fifth stays at 0 and shows 1.
@@ -161,8 +156,16 @@ void SlotMachineWindow::build() {
     connect(_back, &SkinButton::clicked, this, &SlotMachineWindow::onBack);
     connect(_tryOut, &SkinButton::clicked, this, &SlotMachineWindow::onTryOut);
 
+    // The ladder stands on the fifth reel, on a dark panel so that its yellow reads.
+    const QPointF ladderAt(REEL_X + REEL_STEP * 4 + (ReelStrip::CELL_WIDTH - BonusWindow::WIDTH) / 2, 84);
+    QPainterPath panelShape;
+    panelShape.addRoundedRect(QRectF(ladderAt - QPointF(4, 6), QSizeF(BonusWindow::WIDTH + 8, 250)), 8, 8);
+    auto *panel = new QGraphicsPathItem(panelShape, this);
+    panel->setPen(QPen(QColor(0xF2, 0xC1, 0x4E), 1.5));
+    panel->setBrush(QColor(0x1A, 0x12, 0x0E));
+    panel->setOpacity(0.88);
     _bonusWindow = new BonusWindow(this);
-    _bonusWindow->setPos(REEL_X + REEL_STEP * 4 + (ReelStrip::CELL_WIDTH - BonusWindow::WIDTH) / 2 - 2, 84);
+    _bonusWindow->setPos(ladderAt);
     _bonusWindow->setBonusValue(_bonus);
 
     _messageDialog = new MessageDialog(this);
