@@ -10,9 +10,9 @@
 #include "payment/PaymentWindow.h"
 #include "platform/Platform.h"
 #include "quarlixPoker.h"
+#include "slot/MessageDialog.h"
 #include "slot/ReelStrip.h"
 #include "slot/SlotMachineButton.h"
-#include "slot/MessageDialog.h"
 #include "slot/SlotMachineWindow.h"
 #include "util/KeyValueStore.h"
 #include "util/Lang.h"
@@ -32,7 +32,8 @@ void save(QGraphicsScene &scene, int w, int h, const QString &name) {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     scene.render(&painter, QRectF(0, 0, w, h), QRectF(0, 0, w, h));
     painter.end();
     const QString dir = QStringLiteral(POKER_PICTURES_DIR);
@@ -132,12 +133,15 @@ int main(int argc, char **argv) {
     FakePictureHost pictures;
     pictures.start();
     pictures.installAsStaticHost();
-    const QList<QColor> colours{Qt::blue, Qt::red, Qt::darkGreen, Qt::black, QColor(0xC0, 0x90, 0x10), Qt::magenta};
+    const QList<QColor> colours{Qt::blue,   Qt::red, Qt::darkGreen, Qt::black, QColor(0xC0, 0x90, 0x10),
+                                Qt::magenta};
     for (int i = 0; i < colours.size(); ++i)
         pictures.setPicture(QStringLiteral("/images/ui/payment/chips%1.png").arg(i + 1),
                             FakePictureHost::pngOf(60 + 10 * i, 60 + 6 * i, colours.at(i)));
     FakePurchases purchases;
-    purchases.prices = {{"chips_small", "0,99 EUR"}, {"chips_medium", "4,99 EUR"}, {"chips_large", "9,99 EUR"},
+    purchases.prices = {{"chips_small", "0,99 EUR"},
+                        {"chips_medium", "4,99 EUR"},
+                        {"chips_large", "9,99 EUR"},
                         {"chips_huge", "24,99 EUR"}};
     Platform::setPurchases(&purchases);
     for (const auto &[w, h] : {std::pair{1280, 720}, std::pair{800, 480}}) {

@@ -54,7 +54,9 @@ QString PaymentElement::topLine(const QString &topText) {
     return line;
 }
 
-void PaymentElement::setBottomText(const QString &text) { _bottom->setText(text); }
+void PaymentElement::setBottomText(const QString &text) {
+    _bottom->setText(text);
+}
 
 void PaymentElement::showChip(const QPixmap &picture) {
     if (!_chip) _chip = new QGraphicsPixmapItem(this);

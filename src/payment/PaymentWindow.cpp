@@ -25,7 +25,9 @@
 #include <QTimer>
 
 namespace {
-QJsonObject parseObject(const QString &text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+QJsonObject parseObject(const QString &text) {
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
 } // namespace
 
 PaymentWindow::PaymentWindow(QGraphicsItem *parent) : BaseWindow(parent) {
@@ -43,7 +45,9 @@ QPointF PaymentWindow::tilePosition(int index) {
 }
 
 QString PaymentWindow::receiptJson(const QJsonValue &receipt) {
-    const auto compact = [](const QJsonDocument &doc) { return QString::fromUtf8(doc.toJson(QJsonDocument::Compact)); };
+    const auto compact = [](const QJsonDocument &doc) {
+        return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
+    };
     if (receipt.isObject()) return compact(QJsonDocument(receipt.toObject()));
     if (receipt.isArray()) return compact(QJsonDocument(receipt.toArray()));
     // A document holds no bare value: write it inside an array and take it out.
@@ -64,9 +68,11 @@ void PaymentWindow::build() {
     _close->setSize(120, 70);
     _close->setPos(640, 330);
     _close->setLabel(Lang::getLang(QStringLiteral("close")));
-    connect(_close, &SkinButton::clicked, this, [this] { sendGameData(QStringLiteral("closePaymentWindow")); });
+    connect(_close, &SkinButton::clicked, this,
+            [this] { sendGameData(QStringLiteral("closePaymentWindow")); });
 
-    WebClient::instance().post(BuildSettings::current().paymentUrl + QStringLiteral("/secure/sms/packagesiosnew"),
+    WebClient::instance().post(BuildSettings::current().paymentUrl +
+                                   QStringLiteral("/secure/sms/packagesiosnew"),
                                {{QStringLiteral("gameId"), QStringLiteral("1")},
                                 {QStringLiteral("mobileType"), QStringLiteral("0")}},
                                this, [this](bool ok, const QString &reply) { onPackages(ok, reply); });
@@ -155,26 +161,27 @@ void PaymentWindow::credit(const QString &productId, const QString &recordText, 
     const QString key = productId + QLatin1Char('\n') + json;
     if (_crediting.contains(key)) return;
     _crediting.insert(key);
-    PurchaseCredit::start({productId, recordText, json, userName, pendingAtOpening}, _service, this,
-                          [this, key, pendingAtOpening](PurchaseCredit::Outcome outcome, const QString &points) {
-                              _crediting.remove(key);
-                              switch (outcome) {
-                              case PurchaseCredit::Credited:
-                                  showResult(PaymentDialog::MESSAGE_TYPE_SUCCESS, points);
-                                  sendGameData(QStringLiteral("updateUserData"));
-                                  break;
-                              case PurchaseCredit::Refused:
-                                  // Found pending and refused: settled before, or never to be.
-                                  if (!pendingAtOpening) showResult(PaymentDialog::MESSAGE_TYPE_ERROR);
-                                  break;
-                              case PurchaseCredit::Unreadable:
-                                  showResult(PaymentDialog::MESSAGE_TYPE_ERROR);
-                                  break;
-                              case PurchaseCredit::Failed:
-                                  sendGameData(QStringLiteral("checkConnection"));
-                                  break;
-                              }
-                          });
+    PurchaseCredit::start(
+        {productId, recordText, json, userName, pendingAtOpening}, _service, this,
+        [this, key, pendingAtOpening](PurchaseCredit::Outcome outcome, const QString &points) {
+            _crediting.remove(key);
+            switch (outcome) {
+            case PurchaseCredit::Credited:
+                showResult(PaymentDialog::MESSAGE_TYPE_SUCCESS, points);
+                sendGameData(QStringLiteral("updateUserData"));
+                break;
+            case PurchaseCredit::Refused:
+                // Found pending and refused: settled before, or never to be.
+                if (!pendingAtOpening) showResult(PaymentDialog::MESSAGE_TYPE_ERROR);
+                break;
+            case PurchaseCredit::Unreadable:
+                showResult(PaymentDialog::MESSAGE_TYPE_ERROR);
+                break;
+            case PurchaseCredit::Failed:
+                sendGameData(QStringLiteral("checkConnection"));
+                break;
+            }
+        });
 }
 
 void PaymentWindow::onStoreLine(const QString &line) {
@@ -194,7 +201,8 @@ void PaymentWindow::showResult(const QString &type, const QString &value) {
         _paymentDialog = new PaymentDialog(type, this);
         _paymentDialog->setPos((800 - PaymentDialog::WIDTH) / 2, (430 - PaymentDialog::HEIGHT) / 2);
         _paymentDialog->setZValue(1);
-        connect(_paymentDialog, &BaseWindow::gameEvent, this, [this](const GameEvent &e) { onStoreLine(e.data); });
+        connect(_paymentDialog, &BaseWindow::gameEvent, this,
+                [this](const GameEvent &e) { onStoreLine(e.data); });
     } else {
         _paymentDialog->setType(type);
     }
@@ -222,4 +230,6 @@ void PaymentWindow::cleanUp() {
         disconnect(tile, nullptr, this, nullptr);
 }
 
-void PaymentWindow::mousePressEvent(QGraphicsSceneMouseEvent *event) { event->accept(); }
+void PaymentWindow::mousePressEvent(QGraphicsSceneMouseEvent *event) {
+    event->accept();
+}

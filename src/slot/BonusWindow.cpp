@@ -25,7 +25,8 @@ BonusWindow::BonusWindow(QGraphicsItem *parent) : QGraphicsObject(parent) {
 
     TextFormat title(Fonts::Bold, 18, LIT, true);
     title.align = Qt::AlignHCenter;
-    Util::createTextBox(0, 0, WIDTH, 26, true, title, false, this)->setText(Lang::getLang(QStringLiteral("daily_bonus")));
+    Util::createTextBox(0, 0, WIDTH, 26, true, title, false, this)
+        ->setText(Lang::getLang(QStringLiteral("daily_bonus")));
 
     for (int step = 1; step <= STEPS; ++step) {
         const qreal y = stepY(step);

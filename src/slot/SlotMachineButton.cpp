@@ -13,7 +13,8 @@ SlotMachineButton::SlotMachineButton(qreal width, qreal height, qreal sinkDepth,
     connect(this, &SkinButton::released, this, [this] { setSunk(false); });
 }
 
-void SlotMachineButton::setSkins(const QString &face, const QString &pressedFace, const QString &disabledFace) {
+void SlotMachineButton::setSkins(const QString &face, const QString &pressedFace,
+                                 const QString &disabledFace) {
     setSkin(Up, face);
     setSkin(Over, face);
     setSkin(Down, pressedFace);
@@ -56,7 +57,9 @@ void SlotMachineButton::setSunk(bool sunk) {
     update();
 }
 
-QRectF SlotMachineButton::boundingRect() const { return QRectF(0, 0, width(), height() + _sinkDepth); }
+QRectF SlotMachineButton::boundingRect() const {
+    return QRectF(0, 0, width(), height() + _sinkDepth);
+}
 
 QPainterPath SlotMachineButton::shape() const {
     QPainterPath path;

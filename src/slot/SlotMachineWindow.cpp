@@ -11,8 +11,8 @@
 #include "util/AssetClasses.h"
 #include "util/BuildSettings.h"
 #include "util/Lang.h"
-#include "util/WebAddress.h"
 #include "util/Tween.h"
+#include "util/WebAddress.h"
 #include "util/WebClient.h"
 
 #include <QBrush>
@@ -107,7 +107,9 @@ qreal SlotMachineWindow::finalOffset(int column, const Stops &stops) {
     return Turns[column] * cells * ReelStrip::CELL_HEIGHT + ReelStrip::stopOffset(values[column], cells);
 }
 
-int SlotMachineWindow::runMs(int column) { return column >= 0 && column < 4 ? RunMs[column] : 0; }
+int SlotMachineWindow::runMs(int column) {
+    return column >= 0 && column < 4 ? RunMs[column] : 0;
+}
 
 void SlotMachineWindow::build() {
     AssetClasses::create(QStringLiteral("SlotmachineBackground"), this)->setSize(800, 430);
@@ -136,7 +138,8 @@ void SlotMachineWindow::build() {
     _tryOut->setSkins(QStringLiteral("YellowButtonSlotMachine"), QStringLiteral("YellowButtonSlotMachine"),
                       QStringLiteral("YellowButtonGraySlotMachine"));
     _tryOut->setPos(70, 12);
-    _tryOut->setTiltedLabel(Lang::getLang(QStringLiteral("try_out")), TextFormat(Fonts::Bold, 12, Qt::black, true));
+    _tryOut->setTiltedLabel(Lang::getLang(QStringLiteral("try_out")),
+                            TextFormat(Fonts::Bold, 12, Qt::black, true));
     _tryOut->disableButton();
     if (_drawnGame.isEmpty() || _drawnGame == OWN_GAME) _tryOut->setVisible(false);
 
@@ -202,13 +205,14 @@ void SlotMachineWindow::onReelsStopped() {
 
 void SlotMachineWindow::postConfirmation(int giftId, int gameId, int bonus, int points, QObject *receiver,
                                          std::function<void(bool, const QString &)> handler) {
-    WebClient::instance().post(BuildSettings::siteAddress(QStringLiteral("/mobile/confirm-slot-machine-data")),
-                               {{QStringLiteral("giftId"), QString::number(giftId)},
-                                {QStringLiteral("gameId"), QString::number(gameId)},
-                                {QStringLiteral("bonus"), QString::number(bonus)},
-                                {QStringLiteral("points"), QString::number(points)},
-                                {QStringLiteral("cid"), quarlixPoker::cid}},
-                               receiver, std::move(handler));
+    WebClient::instance().post(
+        BuildSettings::siteAddress(QStringLiteral("/mobile/confirm-slot-machine-data")),
+        {{QStringLiteral("giftId"), QString::number(giftId)},
+         {QStringLiteral("gameId"), QString::number(gameId)},
+         {QStringLiteral("bonus"), QString::number(bonus)},
+         {QStringLiteral("points"), QString::number(points)},
+         {QStringLiteral("cid"), quarlixPoker::cid}},
+        receiver, std::move(handler));
 }
 
 void SlotMachineWindow::onConfirmation(bool ok, const QString &reply) {
@@ -228,7 +232,9 @@ void SlotMachineWindow::onConfirmation(bool ok, const QString &reply) {
     sendGameData(QStringLiteral("updateUserData"));
 }
 
-void SlotMachineWindow::onBack() { sendGameData(QStringLiteral("closeWindow ") + TabWindow::SLOT_MACHINE_WINDOW); }
+void SlotMachineWindow::onBack() {
+    sendGameData(QStringLiteral("closeWindow ") + TabWindow::SLOT_MACHINE_WINDOW);
+}
 
 void SlotMachineWindow::onTryOut() {
     for (const GameRow &row : _gameArray) {

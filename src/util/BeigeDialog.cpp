@@ -18,8 +18,8 @@ BeigeDialog::BeigeDialog(QGraphicsItem *parent) : BaseWindow(parent) {
 
     TextFormat format(Fonts::Bold, 14, Qt::black, true);
     format.align = Qt::AlignHCenter;
-    _message = Util::createTextBox((WIDTH - MessageWidth) / 2, MessageTop, MessageWidth, MessageHeight, true, format,
-                                   false, this);
+    _message = Util::createTextBox((WIDTH - MessageWidth) / 2, MessageTop, MessageWidth, MessageHeight, true,
+                                   format, false, this);
     _message->setWordWrap(true);
 
     _ok = new CustomButton(this);
@@ -36,6 +36,10 @@ void BeigeDialog::setMessage(const QString &message) {
     _message->setY(MessageTop + (MessageHeight - textHeight) / 2);
 }
 
-QString BeigeDialog::message() const { return _message->text(); }
+QString BeigeDialog::message() const {
+    return _message->text();
+}
 
-void BeigeDialog::mousePressEvent(QGraphicsSceneMouseEvent *event) { event->accept(); }
+void BeigeDialog::mousePressEvent(QGraphicsSceneMouseEvent *event) {
+    event->accept();
+}

@@ -3,7 +3,8 @@
 #include "util/WebAddress.h"
 #include "util/WebClient.h"
 
-void PictureLoader::load(const QString &address, QObject *receiver, std::function<void(const QPixmap &)> loaded) {
+void PictureLoader::load(const QString &address, QObject *receiver,
+                         std::function<void(const QPixmap &)> loaded) {
     if (!WebAddress::isWebAddress(address)) return;
     WebClient::instance().getBytes(address, receiver, [loaded](bool ok, const QByteArray &bytes) {
         if (!ok) return;

@@ -32,8 +32,9 @@ const QString CREDIT = QStringLiteral("/secure/sms/givepointsandroid");
 
 QString package(const QString &id, const QString &enabled, const QString &top = QStringLiteral("top"),
                 const QString &icon = QStringLiteral("chips")) {
-    return QStringLiteral("<packages><packageID>%1</packageID><topText>%3</topText><bottomText>bottom %1</bottomText>"
-                          "<enabled>%2</enabled><chipIcon>%4</chipIcon></packages>")
+    return QStringLiteral(
+               "<packages><packageID>%1</packageID><topText>%3</topText><bottomText>bottom %1</bottomText>"
+               "<enabled>%2</enabled><chipIcon>%4</chipIcon></packages>")
         .arg(id, enabled, top, icon);
 }
 QString packageList(const QStringList &packages) {
@@ -50,7 +51,8 @@ public:
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override {
         if (request.url().path() == CREDIT) {
-            const QString id = QUrlQuery(QString::fromUtf8(request.body())).queryItemValue(QStringLiteral("packageId"));
+            const QString id =
+                QUrlQuery(QString::fromUtf8(request.body())).queryItemValue(QStringLiteral("packageId"));
             if (creditReplies.contains(id)) setReply(CREDIT, creditReplies.value(id));
         }
         return FakeWebService::handleRequest(request, socket);
@@ -89,13 +91,16 @@ class tst_PaymentWindow : public QObject {
         return nullptr;
     }
     void tap(QGraphicsItem *item) { SceneTap::tap(*_scene, SceneTap::centreOf(item)); }
-    QString boxText() const { return _store->paymentDialog() ? _store->paymentDialog()->message() : QStringLiteral("-"); }
+    QString boxText() const {
+        return _store->paymentDialog() ? _store->paymentDialog()->message() : QStringLiteral("-");
+    }
     static QString success(const QString &points) {
         return Lang::getLang(QStringLiteral("payment_success")).replace(QLatin1String("[x]"), points);
     }
     static QString error() { return Lang::getLang(QStringLiteral("payment_error")); }
     static QJsonObject receipt(const QString &token) {
-        return {{QStringLiteral("token"), token}, {QStringLiteral("signature"), QStringLiteral("s+/=") + token}};
+        return {{QStringLiteral("token"), token},
+                {QStringLiteral("signature"), QStringLiteral("s+/=") + token}};
     }
 
 private slots:
@@ -131,9 +136,14 @@ private slots:
     }
 
     void packagesAndDetails() {
-        _pictures->setPicture(QStringLiteral("/images/ui/payment/chips.png"), FakePictureHost::pngOf(40, 30, Qt::red));
-        QStringList list{package("p1", "true", "100\\n000\\nchips"), package("p2", "false"), package("p3", "true"),
-                         package("p4", " true "), package("p5", "TRUE"), package("p6", "true"),
+        _pictures->setPicture(QStringLiteral("/images/ui/payment/chips.png"),
+                              FakePictureHost::pngOf(40, 30, Qt::red));
+        QStringList list{package("p1", "true", "100\\n000\\nchips"),
+                         package("p2", "false"),
+                         package("p3", "true"),
+                         package("p4", " true "),
+                         package("p5", "TRUE"),
+                         package("p6", "true"),
                          package("p7", "true", "top", "../a b?c#d")};
         open(list);
         QTRY_COMPARE_WITH_TIMEOUT(_store->paymentElements().size(), 7, 5000);
@@ -151,7 +161,8 @@ private slots:
             QVERIFY(t->cover()->isVisible());
         }
         QCOMPARE(_purchases->calls.first(), QStringLiteral("logging:off"));
-        QVERIFY(_purchases->calls.contains(QStringLiteral("init:%1:true").arg(BuildSettings::current().storePublicKey)));
+        QVERIFY(_purchases->calls.contains(
+            QStringLiteral("init:%1:true").arg(BuildSettings::current().storePublicKey)));
         // The details wait for the timer.
         QCOMPARE(_store->productInfoTimer()->interval(), 2000);
         QVERIFY(_store->productInfoTimer()->isSingleShot());
@@ -170,8 +181,9 @@ private slots:
         // Icons: one path segment each, shown at their own size in the middle of the chip area.
         QTRY_VERIFY_WITH_TIMEOUT(tile("p1")->chipPicture(), 5000);
         QCOMPARE(tile("p1")->chipPicture()->pos(), QPointF(10 + 50, 30 + 37.5));
-        QTRY_VERIFY_WITH_TIMEOUT(_pictures->requested().contains(QStringLiteral("/images/ui/payment/..%2Fa%20b%3Fc%23d.png")),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            _pictures->requested().contains(QStringLiteral("/images/ui/payment/..%2Fa%20b%3Fc%23d.png")),
+            5000);
         QVERIFY(!tile("p7")->chipPicture());
     }
 
@@ -184,7 +196,8 @@ private slots:
         BuildSettings::setForTest(kept);
         QTest::qWait(100);
         QVERIFY(!element.chipPicture());
-        QCOMPARE(PaymentElement::iconAddress(QStringLiteral("a/b")), kept.staticUrl + "/images/ui/payment/a%2Fb.png");
+        QCOMPARE(PaymentElement::iconAddress(QStringLiteral("a/b")),
+                 kept.staticUrl + "/images/ui/payment/a%2Fb.png");
     }
 
     void receiptJson_data() {
@@ -208,9 +221,11 @@ private slots:
         QTest::addColumn<bool>("consumed");
         QTest::addColumn<QString>("box"); // "-" for none
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("credited") << "p1 5000" << 200 << true << success("5000") << QStringList{"updateUserData"};
-        QTest::newRow("credited, line feed") << " p1 250\n" << 200 << true << success("250")
-                                             << QStringList{"updateUserData"};
+        QTest::newRow("credited") << "p1 5000" << 200 << true << success("5000")
+                                  << QStringList{"updateUserData"};
+        QTest::newRow("credited, line feed")
+            << " p1 250\n"
+            << 200 << true << success("250") << QStringList{"updateUserData"};
         QTest::newRow("refused") << "error" << 200 << false << error() << QStringList{};
         QTest::newRow("error 1") << "error 1" << 200 << false << error() << QStringList{};
         QTest::newRow("empty") << "" << 200 << false << error() << QStringList{};
@@ -255,7 +270,8 @@ private slots:
         QTest::addColumn<bool>("consumed");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("credited") << "p2 700" << 200 << true << success("700") << QStringList{"updateUserData"};
+        QTest::newRow("credited") << "p2 700" << 200 << true << success("700")
+                                  << QStringList{"updateUserData"};
         QTest::newRow("refused for good") << "error" << 200 << true << "-" << QStringList{};
         QTest::newRow("unreadable") << "error 3" << 200 << false << error() << QStringList{};
         QTest::newRow("input/output error") << "" << 500 << false << "-" << QStringList{"checkConnection"};
@@ -277,10 +293,12 @@ private slots:
         const auto sent = _web->requestsTo(CREDIT).first();
         QCOMPARE(sent.field("packageId"), QStringLiteral("p2"));
         QCOMPARE(sent.field("userName"), QStringLiteral("carol"));
-        QCOMPARE(Base64::Decode(sent.field("receipt")), QStringLiteral("{\"productId\":\"p2\",\"receipt\":\"tok-2\"}"));
+        QCOMPARE(Base64::Decode(sent.field("receipt")),
+                 QStringLiteral("{\"productId\":\"p2\",\"receipt\":\"tok-2\"}"));
         const QStringList expected = consumed ? QStringList{"p2:\"tok-2\""} : QStringList{};
         // No row ends as it started, so this waits for the reply.
-        QTRY_VERIFY_WITH_TIMEOUT(_purchases->consumed() == expected && boxText() == box && _lines == lines, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_purchases->consumed() == expected && boxText() == box && _lines == lines,
+                                 5000);
         QTest::qWait(50);
         QCOMPARE(_purchases->consumed(), expected);
         QCOMPARE(_purchases->pending.isEmpty(), consumed);

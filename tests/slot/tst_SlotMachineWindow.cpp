@@ -67,7 +67,7 @@ private slots:
         BuildSettings s = BuildSettings::current();
         s.storeUrl = QStringLiteral("https://store.example");
         s.slotGameIds = {QStringLiteral("g.poker"), QStringLiteral("g.holdem"), QStringLiteral("g.rentz"),
-                         QStringLiteral("g.whist"), QStringLiteral("g.table"), QStringLiteral("g.chess"),
+                         QStringLiteral("g.whist"), QStringLiteral("g.table"),  QStringLiteral("g.chess"),
                          QStringLiteral("g.stack"), QStringLiteral("g.rummy")};
         BuildSettings::setForTest(s);
         Platform::setBrowser(&_browser);
@@ -127,7 +127,8 @@ private slots:
             QCOMPARE(last, 0.0);
             for (int t = 250; t <= run->totalDuration(); t += 250) {
                 run->setCurrentTime(t);
-                QVERIFY2(reel->offset() >= last, qPrintable(QStringLiteral("reel %1 at %2 ms").arg(c).arg(t)));
+                QVERIFY2(reel->offset() >= last,
+                         qPrintable(QStringLiteral("reel %1 at %2 ms").arg(c).arg(t)));
                 last = reel->offset();
             }
             const qreal turns = QList<qreal>{7, 6, 7, 8}.at(c) * reel->length();
@@ -155,12 +156,16 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("boxKey"); // "-" for a hidden box
-        QTest::newRow("confirmed") << "1" << int(SlotMachineWindow::Confirmed) << QStringList{"updateUserData"}
-                                   << "-";
-        QTest::newRow("error 1") << "error 1" << int(SlotMachineWindow::Refused) << QStringList{} << "error_1";
-        QTest::newRow("error 2") << "error 2" << int(SlotMachineWindow::Refused) << QStringList{} << "error_3";
-        QTest::newRow("error 3") << "error 3" << int(SlotMachineWindow::Refused) << QStringList{} << "error_3";
-        QTest::newRow("error 4") << "error 4\n" << int(SlotMachineWindow::Refused) << QStringList{} << "error_4";
+        QTest::newRow("confirmed") << "1" << int(SlotMachineWindow::Confirmed)
+                                   << QStringList{"updateUserData"} << "-";
+        QTest::newRow("error 1") << "error 1" << int(SlotMachineWindow::Refused) << QStringList{}
+                                 << "error_1";
+        QTest::newRow("error 2") << "error 2" << int(SlotMachineWindow::Refused) << QStringList{}
+                                 << "error_3";
+        QTest::newRow("error 3") << "error 3" << int(SlotMachineWindow::Refused) << QStringList{}
+                                 << "error_3";
+        QTest::newRow("error 4") << "error 4\n"
+                                 << int(SlotMachineWindow::Refused) << QStringList{} << "error_4";
         QTest::newRow("other error") << "error 7" << int(SlotMachineWindow::Refused) << QStringList{} << "";
     }
     void confirmation() {
@@ -253,8 +258,10 @@ private slots:
     void tryOutOpensTheGamePage_data() {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("label");
-        QTest::newRow("en") << "en" << "try out backgammon";
-        QTest::newRow("ro") << "ro" << "incearca table";
+        QTest::newRow("en") << "en"
+                            << "try out backgammon";
+        QTest::newRow("ro") << "ro"
+                            << "incearca table";
     }
     void tryOutOpensTheGamePage() {
         QFETCH(QString, lang);

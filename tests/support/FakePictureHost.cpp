@@ -13,7 +13,9 @@ bool FakePictureHost::start() {
     return _port != 0;
 }
 
-QString FakePictureHost::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(_port); }
+QString FakePictureHost::url() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(_port);
+}
 
 void FakePictureHost::installAsStaticHost() const {
     BuildSettings s = BuildSettings::current();

@@ -16,7 +16,9 @@ public:
     void installAsStaticHost() const;
 
     // The path as it arrives on the wire, e.g. "/images/ui/payment/a%20b.png".
-    void setPicture(const QString &encodedPath, const QByteArray &bytes) { _pictures.insert(encodedPath, bytes); }
+    void setPicture(const QString &encodedPath, const QByteArray &bytes) {
+        _pictures.insert(encodedPath, bytes);
+    }
     static QByteArray pngOf(int width, int height, const QColor &colour);
     QStringList requested() const { return _requested; }
 

@@ -10,7 +10,8 @@ void FakePurchases::setLogging(bool on) {
 }
 
 void FakePurchases::init(const QString &publicKey, bool flag) {
-    calls << QStringLiteral("init:%1:%2").arg(publicKey, flag ? QStringLiteral("true") : QStringLiteral("false"));
+    calls << QStringLiteral("init:%1:%2")
+                 .arg(publicKey, flag ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void FakePurchases::getProductDetails(const QStringList &products, const QStringList &subscriptions) {
@@ -20,7 +21,9 @@ void FakePurchases::getProductDetails(const QStringList &products, const QString
     if (autoDetails) QTimer::singleShot(0, this, [this, products] { deliverDetails(products); });
 }
 
-void FakePurchases::purchase(const QString &productId) { calls << QStringLiteral("purchase:") + productId; }
+void FakePurchases::purchase(const QString &productId) {
+    calls << QStringLiteral("purchase:") + productId;
+}
 
 void FakePurchases::consume(const QString &productId, const QString &json) {
     calls << QStringLiteral("consume:%1:%2").arg(productId, json);
@@ -35,8 +38,9 @@ void FakePurchases::consume(const QString &productId, const QString &json) {
 QJsonValue FakePurchases::parseValue(const QString &json) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(QStringLiteral("[%1]").arg(json).toUtf8(), &error);
-    return error.error == QJsonParseError::NoError && doc.array().size() == 1 ? doc.array().first()
-                                                                              : QJsonValue(QJsonValue::Undefined);
+    return error.error == QJsonParseError::NoError && doc.array().size() == 1
+               ? doc.array().first()
+               : QJsonValue(QJsonValue::Undefined);
 }
 
 QString FakePurchases::recordText(const QString &productId, const QJsonValue &receipt) {
@@ -55,13 +59,16 @@ QString FakePurchases::detailsText(const QStringList &products) const {
         if (prices.contains(id)) details.insert(id, QJsonObject{{QStringLiteral("price"), prices.value(id)}});
     QJsonArray purchases;
     for (const Pending &p : pending)
-        purchases.append(QJsonObject{{QStringLiteral("productId"), p.productId}, {QStringLiteral("receipt"), p.receipt}});
+        purchases.append(
+            QJsonObject{{QStringLiteral("productId"), p.productId}, {QStringLiteral("receipt"), p.receipt}});
     QJsonObject record{{QStringLiteral("details"), details}};
     if (!purchases.isEmpty()) record.insert(QStringLiteral("purchases"), purchases);
     return QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
 }
 
-void FakePurchases::deliverDetails(const QStringList &products) { emit productDetailsReceived(detailsText(products)); }
+void FakePurchases::deliverDetails(const QStringList &products) {
+    emit productDetailsReceived(detailsText(products));
+}
 
 QStringList FakePurchases::consumed() const {
     QStringList list;

@@ -5,7 +5,9 @@
 #include "util/WebAddress.h"
 #include "util/WebClient.h"
 
-bool UserPictureRequest::isPictureAddress(const QString &reply) { return WebAddress::isWebAddress(reply); }
+bool UserPictureRequest::isPictureAddress(const QString &reply) {
+    return WebAddress::isWebAddress(reply);
+}
 
 void UserPictureRequest::load(const QString &userName, QObject *receiver,
                               std::function<void(const QPixmap &)> loaded) {
