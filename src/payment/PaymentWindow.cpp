@@ -134,7 +134,9 @@ void PaymentWindow::onProductDetails(const QString &record) {
         tile->setBottomText(entry->toObject().value(QStringLiteral("price")).toString());
     }
     // Paid but not yet credited (the credit failed, or the application went
-    // away before it): credit them now for the current user.
+    // away before it): credit them now for the current user. With nobody
+    // logged in they wait: a refusal would settle them for good.
+    if (quarlixPoker::userName.isEmpty()) return;
     for (const QJsonValue &value : details.value(QStringLiteral("purchases")).toArray()) {
         const QJsonObject purchase = value.toObject();
         const QString text = QString::fromUtf8(QJsonDocument(purchase).toJson(QJsonDocument::Compact));

@@ -306,6 +306,31 @@ private slots:
         QCOMPARE(_lines, lines);
     }
 
+    void pendingWaitsForALogin() {
+        _purchases->pending.append({QStringLiteral("p2"), QJsonValue(QStringLiteral("tok-2"))});
+        quarlixPoker::userName.clear();
+        open();
+        toDetails();
+        QTest::qWait(50);
+        QVERIFY(_web->requestsTo(CREDIT).isEmpty());
+        QCOMPARE(_purchases->pending.size(), 1);
+    }
+
+    void backdropTakesTheTaps() {
+        SkinButton beneath;
+        beneath.setSize(60, 30);
+        beneath.setPos(10, 10);
+        _scene->addItem(&beneath);
+        QSignalSpy clicks(&beneath, &SkinButton::clicked);
+        SceneTap::tap(*_scene, QPointF(30, 25));
+        QCOMPARE(clicks.size(), 1);
+        open();
+        QTRY_COMPARE_WITH_TIMEOUT(_store->paymentElements().size(), 3, 5000);
+        SceneTap::tap(*_scene, QPointF(30, 25));
+        QCOMPARE(clicks.size(), 1);
+        _scene->removeItem(&beneath);
+    }
+
     void twoPurchasesInFlight() {
         _purchases->prices.insert(QStringLiteral("p3"), QStringLiteral("2 EUR"));
         _web->creditReplies = {{"p1", "p1 100"}, {"p3", "p3 300"}};
