@@ -167,6 +167,8 @@ void PaymentWindow::credit(const QString &productId, const QString &recordText, 
         {productId, recordText, json, userName, pendingAtOpening}, _service, this,
         [this, key, pendingAtOpening](PurchaseCredit::Outcome outcome, const QString &points) {
             _crediting.remove(key);
+            // Closed and waiting to be deleted: the purchase is settled, the store says nothing.
+            if (_closed) return;
             switch (outcome) {
             case PurchaseCredit::Credited:
                 showResult(PaymentDialog::MESSAGE_TYPE_SUCCESS, points);
@@ -223,6 +225,7 @@ void PaymentWindow::removeResult() {
 }
 
 void PaymentWindow::cleanUp() {
+    _closed = true;
     if (_service) disconnect(_service, nullptr, this, nullptr);
     if (_close) disconnect(_close, nullptr, this, nullptr);
     removeResult();

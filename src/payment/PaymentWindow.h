@@ -70,4 +70,5 @@ private:
     QHash<QString, QString> _buyers;
     // Credits under way (product id and receipt), so a purchase is sent once.
     QSet<QString> _crediting;
+    bool _closed = false;
 };

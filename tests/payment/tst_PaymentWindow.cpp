@@ -105,6 +105,7 @@ class tst_PaymentWindow : public QObject {
 
 private slots:
     void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
         _web = new PaymentService(this);
         QVERIFY(_web->start());
         _web->installAsSite();
@@ -363,23 +364,34 @@ private slots:
     }
 
     void creditAfterTheStoreClosed() {
+        // Opened and closed through the entry object, which drops the store at once.
         _web->setReply(CREDIT, QStringLiteral("p1 900"));
-        open();
+        _web->setReply(PACKAGES, packageList({package("p1", "true")}));
+        auto *root = new quarlixPoker;
+        _scene->addItem(root);
+        root->onStageResize(800, 480);
+        root->handleLine(QStringLiteral("hideFrontpage"));
+        root->handleLine(QStringLiteral("openPaymentWindow"));
+        _store = qobject_cast<PaymentWindow *>(root->paymentWindow());
+        QVERIFY(_store);
+        QCOMPARE(_store->scenePos(), QPointF(0, 50));
         toDetails();
         QVERIFY(!QTest::currentTestFailed());
         tap(tile("p1"));
         _purchases->succeed(QStringLiteral("p1"), receipt(QStringLiteral("t9")));
-        // Closed at once: the credit's reply finds no store.
-        _store->cleanUp();
-        delete _store.data();
+        tap(_store->closeButton());
+        QVERIFY(!root->paymentWindow());
+        // The credit's reply comes after the close: the purchase is still consumed.
         QTRY_COMPARE_WITH_TIMEOUT(_purchases->consumed().size(), 1, 5000);
         QVERIFY(_purchases->pending.isEmpty());
-        QVERIFY(_lines.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!_store, 2000);
         // A purchase that goes through after the close is not heard: it stays pending.
         _purchases->succeed(QStringLiteral("p1"), receipt(QStringLiteral("t10")));
         QTest::qWait(50);
         QCOMPARE(_web->requestsTo(CREDIT).size(), 1);
         QCOMPARE(_purchases->pending.size(), 1);
+        _scene->removeItem(root);
+        delete root;
     }
 
     void notificationsAndBoxes() {

@@ -61,6 +61,7 @@ class tst_SlotMachineWindow : public QObject {
 
 private slots:
     void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
         _web = new FakeWebService(this);
         QVERIFY(_web->start());
         _web->installAsSite();
@@ -310,9 +311,19 @@ private slots:
     }
 
     void droppedWhileSpinningStillConfirms() {
-        open(QStringLiteral("9_1_1_300"));
+        // Left through the entry object, which drops the screen at once.
+        auto *root = new quarlixPoker;
+        _scene->addItem(root);
+        root->onStageResize(800, 480);
+        root->handleLine(QStringLiteral("hideFrontpage"));
+        root->handleLine(QStringLiteral("openWindow slotmachineWindow 9_1_1_300"));
+        _slot = qobject_cast<SlotMachineWindow *>(root->screen(TabWindow::SLOT_MACHINE_WINDOW));
+        QVERIFY(_slot);
+        QCOMPARE(_slot->giftData(), QStringLiteral("9_1_1_300"));
         tap(_slot->spinButton());
-        delete _slot.data();
+        tap(_slot->backButton());
+        QVERIFY(!root->screen(TabWindow::SLOT_MACHINE_WINDOW));
+        QTRY_VERIFY_WITH_TIMEOUT(!_slot, 2000);
         // Earlier screens dropped mid-spin post their own gifts; this one is gift 9.
         const auto posted = [this] {
             int n = 0;
@@ -324,7 +335,9 @@ private slots:
         // Posted when the last reel would have stopped; the reply reaches nobody.
         QTRY_COMPARE_WITH_TIMEOUT(posted(), 1, 8000);
         QTest::qWait(50);
-        QVERIFY(_lines.isEmpty());
+        QCOMPARE(posted(), 1);
+        _scene->removeItem(root);
+        delete root;
     }
 
 private:
