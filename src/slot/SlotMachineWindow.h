@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <functional>
 
 class BonusWindow;
 class MessageDialog;
