@@ -79,6 +79,7 @@ void PaymentWindow::build() {
 }
 
 void PaymentWindow::onPackages(bool ok, const QString &reply) {
+    if (_closed) return;
     if (!ok) {
         sendGameData(QStringLiteral("checkConnection"));
         return;

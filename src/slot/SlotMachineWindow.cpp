@@ -176,6 +176,7 @@ void SlotMachineWindow::build() {
 }
 
 void SlotMachineWindow::cleanUp() {
+    _cleanedUp = true;
     for (SlotMachineButton *b : {_spin, _back, _tryOut})
         if (b) disconnect(b, &SkinButton::clicked, this, nullptr);
 }
@@ -216,6 +217,7 @@ void SlotMachineWindow::postConfirmation(int giftId, int gameId, int bonus, int 
 }
 
 void SlotMachineWindow::onConfirmation(bool ok, const QString &reply) {
+    if (_cleanedUp) return; // dropped, waiting to be deleted
     if (!ok) {
         // Back to ready: a new spin runs to the same stops and posts the same gift.
         _state = Ready;

@@ -95,6 +95,7 @@ private:
     QRandomGenerator *_random;
     SpinState _state = Ready;
     QElapsedTimer _spinClock;
+    bool _cleanedUp = false;
 
     QList<ReelStrip *> _reels;
     SlotMachineButton *_spin = nullptr;
