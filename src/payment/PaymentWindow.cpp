@@ -114,9 +114,8 @@ void PaymentWindow::attachService() {
             [this] { showResult(PaymentDialog::MESSAGE_TYPE_ERROR); });
     connect(_service, &PurchaseService::purchasingDisabled, this,
             [this] { showResult(PaymentDialog::MESSAGE_TYPE_CANCELLED); });
-    connect(_service, &PurchaseService::purchasingEnabled, this, [] {});
     connect(_service, &PurchaseService::productDetailsReceived, this, &PaymentWindow::onProductDetails);
-    connect(_service, &PurchaseService::productDetailsError, this, [] {});
+    // Purchasing enabled and a details error change nothing: the tiles stay as they are.
     _service->init(Util::GOOGLE_PLAY_LICENSE_KEY(), true);
 }
 
@@ -140,9 +139,10 @@ void PaymentWindow::onProductDetails(const QString &record) {
     if (quarlixPoker::userName.isEmpty()) return;
     for (const QJsonValue &value : details.value(QStringLiteral("purchases")).toArray()) {
         const QJsonObject purchase = value.toObject();
+        const QString productId = purchase.value(QStringLiteral("productId")).toString();
+        if (productId.isEmpty()) continue;
         const QString text = QString::fromUtf8(QJsonDocument(purchase).toJson(QJsonDocument::Compact));
-        credit(purchase.value(QStringLiteral("productId")).toString(), text,
-               purchase.value(QStringLiteral("receipt")), quarlixPoker::userName, true);
+        credit(productId, text, purchase.value(QStringLiteral("receipt")), quarlixPoker::userName, true);
     }
 }
 
