@@ -2,10 +2,10 @@
 
 #include <QTimer>
 
-void DesktopPurchases::init(const QString &) {
+void DesktopPurchases::init(const QString &, bool) {
     QTimer::singleShot(0, this, [this] { emit purchasingDisabled(); });
 }
-void DesktopPurchases::requestProductDetails(const QStringList &) {
+void DesktopPurchases::getProductDetails(const QStringList &, const QStringList &) {
     QTimer::singleShot(0, this, [this] { emit productDetailsError(QStringLiteral("not supported")); });
 }
 void DesktopPurchases::purchase(const QString &) {

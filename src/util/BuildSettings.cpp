@@ -39,6 +39,9 @@ BuildSettings BuildSettings::defaults() {
     s.wordFilter = listSetting(POKER_WORD_FILTER);
     s.roomPictures = listSetting(POKER_ROOM_PICTURES);
     s.extraCaFile = QString::fromUtf8(POKER_EXTRA_CA_FILE);
+    s.storeUrl = QStringLiteral(POKER_STORE_URL);
+    // Kept by position: an empty entry leaves its row without a page.
+    s.slotGameIds = QString::fromUtf8(POKER_SLOT_GAME_IDS).split(QLatin1Char(','));
     return s;
 }
 

@@ -29,6 +29,8 @@ struct BuildSettings {
     QStringList roomPictures;
     // A PEM file whose certificates https trusts besides the system's; empty for none.
     QString extraCaFile;
+    QString storeUrl;
+    QStringList slotGameIds;
 
     static const BuildSettings &current();
     static BuildSettings defaults();

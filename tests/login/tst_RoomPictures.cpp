@@ -49,7 +49,7 @@ private slots:
         // A fresh host each time, so no connection of an earlier row is reused.
         FakePictureHost host;
         QVERIFY(host.start(_certificates.serverCertificate(), _certificates.serverKey()));
-        host.setBytes("/static/images/gifts/spade.png", _png);
+        host.setPicture("/static/images/gifts/spade.png", _png);
 
         BuildSettings s = BuildSettings::defaults();
         s.paymentUrl = host.url();

@@ -1,31 +1,40 @@
 #pragma once
 
 #include <QAbstractHttpServer>
+#include <QColor>
 #include <QHash>
 #include <QStringList>
 
 class QSslCertificate;
 class QSslKey;
 
-// A picture host over https on 127.0.0.1 (a port the system picks), with a
-// certificate the test hands it. Serves the bytes set per path and records
-// the paths asked for.
+// A picture host on 127.0.0.1 (a port the system picks), plain or over https
+// with a certificate the test hands it: bytes per path, 404 for any other
+// path, and the path of every request as it was sent (percent-encoded).
 class FakePictureHost : public QAbstractHttpServer {
     Q_OBJECT
 public:
-    explicit FakePictureHost(QObject *parent = nullptr);
+    explicit FakePictureHost(QObject *parent = nullptr) : QAbstractHttpServer(parent) {}
+    bool start();
     bool start(const QSslCertificate &certificate, const QSslKey &key);
     QString url() const;
+    // Points the client's static-asset host here.
+    void installAsStaticHost() const;
 
-    void setBytes(const QString &path, const QByteArray &bytes) { _bytes.insert(path, bytes); }
+    // The path as it arrives on the wire, e.g. "/images/ui/payment/a%20b.png".
+    void setPicture(const QString &encodedPath, const QByteArray &bytes) {
+        _pictures.insert(encodedPath, bytes);
+    }
     QStringList requested() const { return _requested; }
+    static QByteArray pngOf(int width, int height, const QColor &colour);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
-    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &, QTcpSocket *) override {}
 
 private:
     quint16 _port = 0;
-    QHash<QString, QByteArray> _bytes;
+    bool _secure = false;
+    QHash<QString, QByteArray> _pictures;
     QStringList _requested;
 };

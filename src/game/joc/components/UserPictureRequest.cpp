@@ -1,6 +1,7 @@
 #include "game/joc/components/UserPictureRequest.h"
 
 #include "util/BuildSettings.h"
+#include "util/PictureLoader.h"
 #include "util/Util.h"
 #include "util/WebClient.h"
 
@@ -14,13 +15,6 @@ void UserPictureRequest::load(const QString &userName, QObject *receiver,
                                {{QStringLiteral("userName"), userName}}, receiver,
                                [receiver, loaded](bool ok, const QString &reply) {
                                    // The reply is taken whole, as the site sent it.
-                                   if (!ok || !isPictureAddress(reply)) return;
-                                   WebClient::instance().getBytes(
-                                       reply, receiver, [loaded](bool ok, const QByteArray &bytes) {
-                                           if (!ok) return;
-                                           QPixmap picture;
-                                           if (picture.loadFromData(bytes) && !picture.isNull())
-                                               loaded(picture);
-                                       });
+                                   if (ok) PictureLoader::load(reply, receiver, loaded);
                                });
 }
