@@ -47,7 +47,9 @@ void ChatElement::build() {
     _textField->setWordWrap(true);
     _textField->setAutoSize(true);
     _textField->setHtmlText(format(_data, wordFilter()));
-    _height = _textField->contentHeight() + 2;
+    // The text's frame, its gutters included: the 5 px the next line overlaps
+    // it by fall on those gutters, not on the letters.
+    _height = _textField->height() + 2;
 }
 
 } // namespace partide
