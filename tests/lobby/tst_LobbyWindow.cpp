@@ -83,8 +83,14 @@ class tst_LobbyWindow : public QObject {
     TableElementDisplay *card(int nr) const { return d()->tableManager()->table(nr); }
     static Fields form(const QString &nr, const QString &tp, const QString &tm, const QString &rated,
                        const QString &clr) {
-        return {{"cid", quarlixPoker::cid}, {"gameName", "poker"}, {"camera", "7"},   {"numarJoc", nr},
-                {"tp", tp},                 {"tm", tm},            {"rated", rated},  {"clr", clr},
+        return {{"cid", quarlixPoker::cid},
+                {"gameName", "poker"},
+                {"camera", "7"},
+                {"numarJoc", nr},
+                {"tp", tp},
+                {"tm", tm},
+                {"rated", rated},
+                {"clr", clr},
                 {"mobileType", "3"}};
     }
 
@@ -186,7 +192,8 @@ private slots:
         QCOMPARE(t->cards().size(), 7);
         QCOMPARE(t->cards().at(1)->y(), 220.0);
         QVERIFY(t->downArrowShown());
-        // 1500 points: stake 100 public joins, the private one and stake 2000 only watch, alice's own shows neither.
+        // 1500 points: stake 100 public joins, the private one and stake 2000 only watch, alice's own shows
+        // neither.
         QCOMPARE(card(12)->playerNames(), QStringList({"bob", "Carol"}));
         QCOMPARE(card(12)->joinSeat(), 2);
         QVERIFY(!card(12)->viewButton()->isVisible());
@@ -230,8 +237,10 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("action");
         QTest::addColumn<Fields>("expected");
-        QTest::newRow("join") << QStringList{"creeaza 12 0 30 f 100"} << "join" << form("12", "0", "30", "1", "100");
-        QTest::newRow("watch") << QStringList{"creeaza 13 1 20 t 50"} << "watch" << form("13", "1", "20", "0", "50");
+        QTest::newRow("join") << QStringList{"creeaza 12 0 30 f 100"} << "join"
+                              << form("12", "0", "30", "1", "100");
+        QTest::newRow("watch") << QStringList{"creeaza 13 1 20 t 50"} << "watch"
+                               << form("13", "1", "20", "0", "50");
         QTest::newRow("watch, rated word other than f")
             << QStringList{"creeaza 13 1 20 F 50"} << "watch" << form("13", "1", "20", "0", "50");
         QTest::newRow("create") << QStringList{} << "create" << form("-1", "1", "45", "0", "020");
@@ -313,14 +322,20 @@ private slots:
         const Fields none;
         // Stake 100 is not under 10 x 10; 99 is, private and full though it is.
         QTest::newRow("first under ten times the points")
-            << "1" << "10" << QStringList{"creeaza 20 0 30 t 100", "creeaza 21 1 30 x 99"}
+            << "1"
+            << "10" << QStringList{"creeaza 20 0 30 t 100", "creeaza 21 1 30 x 99"}
             << form("21", "1", "30", "x", "99");
-        QTest::newRow("only one table") << "1" << "10" << QStringList{"creeaza 22 0 30 t 5", "creeaza 23 0 30 f 5"}
+        QTest::newRow("only one table") << "1"
+                                        << "10" << QStringList{"creeaza 22 0 30 t 5", "creeaza 23 0 30 f 5"}
                                         << form("22", "0", "30", "t", "5");
-        QTest::newRow("flag off") << "0" << "10" << QStringList{"creeaza 22 0 30 t 5"} << none;
-        QTest::newRow("no points") << "1" << "" << QStringList{"creeaza 22 0 30 t 5"} << none;
-        QTest::newRow("points not a number") << "1" << "lots" << QStringList{"creeaza 22 0 30 t 5"} << none;
-        QTest::newRow("no stake") << "1" << "10" << QStringList{"creeaza 22 0 30", "creeaza 23 0 30 t x"} << none;
+        QTest::newRow("flag off") << "0"
+                                  << "10" << QStringList{"creeaza 22 0 30 t 5"} << none;
+        QTest::newRow("no points") << "1"
+                                   << "" << QStringList{"creeaza 22 0 30 t 5"} << none;
+        QTest::newRow("points not a number") << "1"
+                                             << "lots" << QStringList{"creeaza 22 0 30 t 5"} << none;
+        QTest::newRow("no stake") << "1"
+                                  << "10" << QStringList{"creeaza 22 0 30", "creeaza 23 0 30 t x"} << none;
     }
     void playNow() {
         QFETCH(QString, flag);
@@ -365,7 +380,8 @@ private slots:
         QCOMPARE(d()->playerManager()->player("openGame")->status(), Player::STATUS_AWAY);
         QCOMPARE(d()->playerManager()->player("bob")->status(), Player::STATUS_AWAY);
         QVERIFY(d()->chatManager()->elements().isEmpty());
-        serve({"chat bob: /status here", "chat : /status away", "chat /status away", "chat bob: /statusx away"});
+        serve({"chat bob: /status here", "chat : /status away", "chat /status away",
+               "chat bob: /statusx away"});
         QCOMPARE(d()->playerManager()->player("bob")->status(), Player::STATUS_HERE);
         QVERIFY(d()->chatManager()->elements().isEmpty());
         QVERIFY(_web->requestsTo(OPEN_GAME).isEmpty());
@@ -417,7 +433,8 @@ private slots:
         QTest::newRow("no key") << "deconecteaza" << Lang::getLang("standart_message00");
         QTest::newRow("empty key") << "deconecteaza " << Lang::getLang("standart_message00");
         QTest::newRow("key") << "deconecteaza standart_message07" << Lang::getLang("standart_message07");
-        QTest::newRow("no out-of-points form") << "deconecteaza standart_message99" << "standart_message99";
+        QTest::newRow("no out-of-points form") << "deconecteaza standart_message99"
+                                               << "standart_message99";
     }
     void serverDisconnect() {
         QFETCH(QString, line);

@@ -6,10 +6,12 @@
 // Server words of a small room for the lobby's tests and pictures.
 namespace LobbyScript {
 
-inline QString authOk(const QString &login = QStringLiteral("alice"), const QString &room = QStringLiteral("7"),
+inline QString authOk(const QString &login = QStringLiteral("alice"),
+                      const QString &room = QStringLiteral("7"),
                       const QString &game = QStringLiteral("poker")) {
-    return QStringLiteral("auth ok <r><where><game>%3</game><room>%2</room></where>"
-                          "<identity><login> %1 </login><id>1</id><time>0</time><hash>h</hash></identity></r>")
+    return QStringLiteral(
+               "auth ok <r><where><game>%3</game><room>%2</room></where>"
+               "<identity><login> %1 </login><id>1</id><time>0</time><hash>h</hash></identity></r>")
         .arg(login, room, game);
 }
 
@@ -30,9 +32,12 @@ inline QStringList sixTables() {
 }
 
 inline QStringList chat() {
-    return {QStringLiteral("chat bob: hello everyone"), QStringLiteral("chat [system]: {server_message_won_pot,bob,250}"),
-            QStringLiteral("chat Carol: <b>not bold</b> & friends"), QStringLiteral("chat bob: /status away"),
-            QStringLiteral("chat IMPORTANT: the room closes at midnight"), QStringLiteral("chat just words"),
+    return {QStringLiteral("chat bob: hello everyone"),
+            QStringLiteral("chat [system]: {server_message_won_pot,bob,250}"),
+            QStringLiteral("chat Carol: <b>not bold</b> & friends"),
+            QStringLiteral("chat bob: /status away"),
+            QStringLiteral("chat IMPORTANT: the room closes at midnight"),
+            QStringLiteral("chat just words"),
             QStringLiteral("chat Dealer: a dealer line")};
 }
 

@@ -20,10 +20,11 @@ std::optional<qint64> ServerNumber::leadingInt(const Word &word) {
     qsizetype i = signLength(w);
     const bool negative = i == 1 && w[0] == QLatin1Char('-');
     const qsizetype from = i;
-    constexpr qint64 limit = std::numeric_limits<qint64>::max() / 10 - 1;
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
     qint64 value = 0;
     while (i < w.size() && isDigit(w[i])) {
-        if (value < limit) value = value * 10 + (w[i].unicode() - u'0');
+        const int digit = w[i].unicode() - u'0';
+        value = value > (top - digit) / 10 ? top : value * 10 + digit;
         ++i;
     }
     if (i == from) return std::nullopt;

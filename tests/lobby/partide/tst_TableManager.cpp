@@ -69,36 +69,38 @@ private slots:
         QTest::addColumn<int>("current");
         QTest::addColumn<bool>("up");
         QTest::addColumn<bool>("down");
-        QTest::newRow("create card only, no drag") << 0 << QStringList{"drag -100"} << Reals{50} << Reals{1} << 0
-                                                   << false << false;
+        QTest::newRow("create card only, no drag")
+            << 0 << QStringList{"drag -100"} << Reals{50} << Reals{1} << 0 << false << false;
         QTest::newRow("one table, a drag moves nothing")
             << 1 << QStringList{"drag -100"} << Reals{50, 220} << Reals{1, 1} << 0 << false << false;
         QTest::newRow("three tables, down") << 3 << QStringList{"down"} << Reals{-120, 50, 220, 390}
                                             << Reals{0.3, 1, 1, 0.3} << 1 << true << true;
         QTest::newRow("down to the end and past it")
-            << 3 << QStringList{"down", "down", "down"} << Reals{-290, -120, 50, 220} << Reals{0.3, 0.3, 1, 1} << 2
-            << true << false;
+            << 3 << QStringList{"down", "down", "down"} << Reals{-290, -120, 50, 220} << Reals{0.3, 0.3, 1, 1}
+            << 2 << true << false;
         QTest::newRow("down and up") << 3 << QStringList{"down", "up"} << Reals{50, 220, 390, 560}
                                      << Reals{1, 1, 0.3, 0.3} << 0 << false << true;
-        QTest::newRow("dragging 100 px up") << 3 << QStringList{"hold -100"} << Reals{-250, -80, 90, 260}
-                                            << Reals{0, 1 - 215 * 0.004, 1 - 45 * 0.004, 1 - 125 * 0.004}
-                                            << 0 << false << true;
-        QTest::newRow("released on the nearest") << 3 << QStringList{"drag -100"} << Reals{-290, -120, 50, 220}
-                                                 << Reals{0, 0.3, 1, 1} << 2 << true << false;
+        QTest::newRow("dragging 100 px up")
+            << 3 << QStringList{"hold -100"} << Reals{-250, -80, 90, 260}
+            << Reals{0, 1 - 215 * 0.004, 1 - 45 * 0.004, 1 - 125 * 0.004} << 0 << false << true;
+        QTest::newRow("released on the nearest")
+            << 3 << QStringList{"drag -100"} << Reals{-290, -120, 50, 220} << Reals{0, 0.3, 1, 1} << 2 << true
+            << false;
         QTest::newRow("held at the top") << 3 << QStringList{"hold 100"} << Reals{50, 220, 390, 560}
-                                         << Reals{1 - 85 * 0.004, 1 - 85 * 0.004, 0, 1} << 0 << false
-                                         << true;
-        QTest::newRow("held at the bottom") << 3 << QStringList{"hold -1000"} << Reals{-290, -120, 50, 220}
-                                            << Reals{1, 0, 1 - 85 * 0.004, 1 - 85 * 0.004} << 0 << false << true;
+                                         << Reals{1 - 85 * 0.004, 1 - 85 * 0.004, 0, 1} << 0 << false << true;
+        QTest::newRow("held at the bottom")
+            << 3 << QStringList{"hold -1000"} << Reals{-290, -120, 50, 220}
+            << Reals{1, 0, 1 - 85 * 0.004, 1 - 85 * 0.004} << 0 << false << true;
         QTest::newRow("delete the current, last in the upper slot")
             << 2 << QStringList{"down", "delete 10"} << Reals{50, 220} << Reals{1, 1} << 0 << false << false;
-        QTest::newRow("delete above the current") << 4 << QStringList{"down", "down", "delete 10"}
-                                                  << Reals{-120, 50, 220, 390} << Reals{0.3, 1, 1, 0.3} << 1 << true
-                                                  << true;
-        QTest::newRow("delete below the lower slot") << 4 << QStringList{"delete 13"} << Reals{50, 220, 390, 560}
-                                                     << Reals{1, 1, 0.3, 0.3} << 0 << false << true;
-        QTest::newRow("delete an unknown number") << 1 << QStringList{"delete 99"} << Reals{50, 220} << Reals{1, 1}
-                                                  << 0 << false << false;
+        QTest::newRow("delete above the current")
+            << 4 << QStringList{"down", "down", "delete 10"} << Reals{-120, 50, 220, 390}
+            << Reals{0.3, 1, 1, 0.3} << 1 << true << true;
+        QTest::newRow("delete below the lower slot")
+            << 4 << QStringList{"delete 13"} << Reals{50, 220, 390, 560} << Reals{1, 1, 0.3, 0.3} << 0
+            << false << true;
+        QTest::newRow("delete an unknown number")
+            << 1 << QStringList{"delete 99"} << Reals{50, 220} << Reals{1, 1} << 0 << false << false;
     }
     void geometry() {
         QFETCH(int, tables);
@@ -143,7 +145,8 @@ private slots:
         QCOMPARE(_t->currentTable(), 1);
         auto *create = static_cast<CreateTableWindow *>(_t->cards().first());
         _t->up();
-        const QPointF button = create->createButton()->mapToScene(create->createButton()->boundingRect().center());
+        const QPointF button =
+            create->createButton()->mapToScene(create->createButton()->boundingRect().center());
         SceneInput::press(_scene.get(), button, button);
         QVERIFY(!_t->isDragging());
         SceneInput::release(_scene.get(), button, button);
@@ -171,16 +174,33 @@ private slots:
         QTest::addColumn<bool>("join");
         QTest::addColumn<bool>("watch");
         const QStringList none;
-        QTest::newRow("under the stake") << "poker" << "0" << "100" << 99.0 << none << false << true;
-        QTest::newRow("at the stake") << "poker" << "0" << "100" << 100.0 << none << true << false;
-        QTest::newRow("private") << "poker" << "1" << "10" << 100.0 << none << false << true;
-        QTest::newRow("user seated") << "poker" << "0" << "10" << 100.0 << QStringList{"a", "me"} << false << false;
-        QTest::newRow("full") << "poker" << "0" << "10" << 100.0 << QStringList{"a", "b", "c", "d", "e", "f"}
-                              << false << true;
-        QTest::newRow("chess ignores points") << "sah" << "0" << "100" << 0.0 << none << true << false;
-        QTest::newRow("no stake word") << "poker" << "0" << "" << 100.0 << none << false << true;
-        QTest::newRow("stake not a number") << "holdem" << "0" << "1x" << 100.0 << none << false << true;
-        QTest::newRow("other kind") << "whist" << "0" << "x" << 0.0 << none << true << false;
+        QTest::newRow("under the stake") << "poker"
+                                         << "0"
+                                         << "100" << 99.0 << none << false << true;
+        QTest::newRow("at the stake") << "poker"
+                                      << "0"
+                                      << "100" << 100.0 << none << true << false;
+        QTest::newRow("private") << "poker"
+                                 << "1"
+                                 << "10" << 100.0 << none << false << true;
+        QTest::newRow("user seated") << "poker"
+                                     << "0"
+                                     << "10" << 100.0 << QStringList{"a", "me"} << false << false;
+        QTest::newRow("full") << "poker"
+                              << "0"
+                              << "10" << 100.0 << QStringList{"a", "b", "c", "d", "e", "f"} << false << true;
+        QTest::newRow("chess ignores points") << "sah"
+                                              << "0"
+                                              << "100" << 0.0 << none << true << false;
+        QTest::newRow("no stake word") << "poker"
+                                       << "0"
+                                       << "" << 100.0 << none << false << true;
+        QTest::newRow("stake not a number") << "holdem"
+                                            << "0"
+                                            << "1x" << 100.0 << none << false << true;
+        QTest::newRow("other kind") << "whist"
+                                    << "0"
+                                    << "x" << 0.0 << none << true << false;
     }
     void canJoin() {
         QFETCH(QString, kind);
@@ -231,13 +251,15 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("options");
-        QTest::newRow("rated f") << QStringList{"creeaza", "12", "0", "30", "f", "100"} << "openGame 12 0 30 1 100"
+        QTest::newRow("rated f") << QStringList{"creeaza", "12", "0", "30", "f", "100"}
+                                 << "openGame 12 0 30 1 100"
                                  << "Options: timeout  30 sec., public, with stake: 100";
-        QTest::newRow("rated t, stake 0") << QStringList{"creeaza", "12", "1", "20", "t", "0"}
-                                          << "openGame 12 1 20 0 0" << "Options: timeout  20 sec., private";
-        QTest::newRow("stake as sent") << QStringList{"creeaza", "12", "0", "30", "F", "50.5"}
-                                       << "openGame 12 0 30 0 50.5"
-                                       << "Options: timeout  30 sec., public, with stake: 50.5";
+        QTest::newRow("rated t, stake 0")
+            << QStringList{"creeaza", "12", "1", "20", "t", "0"} << "openGame 12 1 20 0 0"
+            << "Options: timeout  20 sec., private";
+        QTest::newRow("stake as sent")
+            << QStringList{"creeaza", "12", "0", "30", "F", "50.5"} << "openGame 12 0 30 0 50.5"
+            << "Options: timeout  30 sec., public, with stake: 50.5";
         QTest::newRow("three words") << QStringList{"creeaza", "12", "0", "30"} << "openGame 12 0 30 0 "
                                      << "Options: timeout  30 sec., public";
     }
