@@ -81,6 +81,8 @@ class tst_LobbyWindow : public QObject {
     }
     DisplayManager *d() const { return _w->displayManager(); }
     TableElementDisplay *card(int nr) const { return d()->tableManager()->table(nr); }
+    // On the card, whether or not the card lies in view.
+    bool watchShown(int nr) const { return card(nr)->viewButton()->isVisibleTo(card(nr)); }
     static Fields form(const QString &nr, const QString &tp, const QString &tm, const QString &rated,
                        const QString &clr) {
         return {{"cid", quarlixPoker::cid},
@@ -196,10 +198,10 @@ private slots:
         // neither.
         QCOMPARE(card(12)->playerNames(), QStringList({"bob", "Carol"}));
         QCOMPARE(card(12)->joinSeat(), 2);
-        QVERIFY(!card(12)->viewButton()->isVisible());
-        QVERIFY(card(13)->viewButton()->isVisible() && card(13)->joinSeat() < 0);
-        QVERIFY(card(15)->viewButton()->isVisible() && card(15)->joinSeat() < 0);
-        QVERIFY(!card(16)->viewButton()->isVisible() && card(16)->joinSeat() < 0);
+        QVERIFY(!watchShown(12));
+        QVERIFY(watchShown(13) && card(13)->joinSeat() < 0);
+        QVERIFY(watchShown(15) && card(15)->joinSeat() < 0);
+        QVERIFY(!watchShown(16) && card(16)->joinSeat() < 0);
         QCOMPARE(card(12)->optionLabel()->text(), "Options: timeout  30 sec., public, with stake: 100");
         QCOMPARE(card(14)->optionLabel()->text(), "Options: timeout  15 sec., public");
         // The list: staff hidden except the user, phone clients first, then Facebook, then by code point.
@@ -214,8 +216,8 @@ private slots:
 
         // The user's points fall under the stake: the card offers watch instead.
         serve({"rating alice 99", "parametrii 14 1 15 t 0", "sterge 15", "sterge  13", "pleaca 12 bob"});
-        QVERIFY(card(12)->viewButton()->isVisible());
-        QVERIFY(card(14)->viewButton()->isVisible());
+        QVERIFY(watchShown(12));
+        QVERIFY(watchShown(14));
         QVERIFY(!card(15) && card(13));
         QCOMPARE(card(12)->playerNames(), QStringList({"Carol"}));
         QCOMPARE(d()->playerManager()->player("alice")->pointsText(), "99");

@@ -42,7 +42,7 @@ void ChatManager::build() {
     _window = new QGraphicsRectItem(0, 0, BAR_X - WINDOW_X, CHAT_HEIGHT, this);
     _window->setPos(WINDOW_X, WINDOW_Y);
     _window->setPen(Qt::NoPen);
-    _window->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    _window->setFlags(QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemHasNoContents);
     _window->setAcceptedMouseButtons(Qt::LeftButton);
     _window->installSceneEventFilter(this);
     _content = new BaseWindow(_window);

@@ -51,7 +51,7 @@ void PlayerManager::build() {
     _window->setPos(0, WINDOW_Y);
     _window->setPen(Qt::NoPen);
     _window->setBrush(Qt::NoBrush);
-    _window->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    _window->setFlags(QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemHasNoContents);
     _window->setAcceptedMouseButtons(Qt::LeftButton);
     _window->installSceneEventFilter(this);
 

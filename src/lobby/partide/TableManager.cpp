@@ -15,6 +15,7 @@ namespace partide {
 namespace {
 constexpr qreal VIEW_WIDTH = TableManager::TABLE_WIDTH + 17;
 constexpr qreal VIEW_HEIGHT = TableManager::TABLE_HEIGHT + 5;
+constexpr qreal CARD_REACH = 170; // a card's picture, seats and options line below its y
 } // namespace
 
 TableManager::TableManager(QGraphicsItem *parent) : BaseWindow(parent) {}
@@ -24,6 +25,7 @@ void TableManager::build() {
     _pressArea->setPen(Qt::NoPen);
     _pressArea->setBrush(Qt::NoBrush);
     _pressArea->setAcceptedMouseButtons(Qt::LeftButton);
+    _pressArea->setFlag(QGraphicsItem::ItemHasNoContents); // takes presses, draws nothing
     _pressArea->installSceneEventFilter(this);
 
     auto makeArrow = [this](bool upward, HitArea *&tap) {
@@ -160,6 +162,14 @@ void TableManager::invitePlayer(std::optional<qint64> nr) {
     if (TableElementDisplay *t = table(nr)) t->invitePlayer();
 }
 
+void TableManager::cullCards() {
+    // Cards wholly outside the viewport are hidden: a drag moves every card on
+    // every frame, and a room of a hundred tables would make the scene check
+    // them all for each frame it draws.
+    for (BaseWindow *card : _tableArray)
+        card->setVisible(card->y() > -CARD_REACH && card->y() < VIEW_HEIGHT);
+}
+
 void TableManager::alphaRule() {
     for (int k = 0; k < _tableArray.size(); ++k) {
         if (k == _currentTable || k == _currentTable + 1)
@@ -170,6 +180,7 @@ void TableManager::alphaRule() {
 }
 
 void TableManager::updateArrows() {
+    cullCards();
     if (!_upArrow) return;
     _upArrow->setVisible(upArrowShown());
     _downArrow->setVisible(downArrowShown());
@@ -225,6 +236,7 @@ void TableManager::moveTo(qreal screenY) {
         // Below 0 the card shows nothing.
         _tableArray[k]->setOpacity(std::max<qreal>(0, dragAlpha(y)));
     }
+    cullCards();
 }
 
 void TableManager::release() {

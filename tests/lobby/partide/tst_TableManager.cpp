@@ -129,6 +129,9 @@ private slots:
         for (int i = 0; i < a.size(); ++i)
             QVERIFY2(qAbs(a[i] - alpha[i]) < 1e-9, qPrintable(QString("card %1: %2").arg(i).arg(a[i])));
         QCOMPARE(_t->currentTable(), current);
+        // Only cards that reach into the viewport are drawn at all.
+        for (BaseWindow *c : _t->cards())
+            QCOMPARE(c->isVisible(), c->y() > -170 && c->y() < 435);
         QCOMPARE(_t->upArrowShown(), up);
         QCOMPARE(_t->downArrowShown(), down);
     }
