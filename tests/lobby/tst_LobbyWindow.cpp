@@ -17,7 +17,10 @@
 #include "lobby/partide/components/Player.h"
 #include "lobby/partide/components/PokerWindow.h"
 #include "lobby/partide/components/TableElementDisplay.h"
+#include "TabWindow.h"
+#include "game/GameWindow.h"
 #include "quarlixPoker.h"
+#include "util/CustomYellowButton.h"
 #include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
 #include "util/BuildSettings.h"
@@ -79,7 +82,7 @@ class tst_LobbyWindow : public QObject {
         _server->sendLine(QStringLiteral("ping"));
         QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().count(QStringLiteral("pong")) > before, 5000);
     }
-    DisplayManager *d() const { return _w->displayManager(); }
+    partide::DisplayManager *d() const { return _w->displayManager(); }
     TableElementDisplay *card(int nr) const { return d()->tableManager()->table(nr); }
     // On the card, whether or not the card lies in view.
     bool watchShown(int nr) const { return card(nr)->viewButton()->isVisibleTo(card(nr)); }
@@ -448,6 +451,42 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
         emit _w->errorWindow()->closeButton()->clicked();
         QCOMPARE(_bus, QStringList{"closeWindow roomWindow"});
+    }
+
+    // The entry object builds the lobby, and the reply's credentials become a
+    // table screen with the lobby parked behind it.
+    void handOverThroughTheEntryObject() {
+        auto *root = new quarlixPoker;
+        _scene->addItem(root);
+        root->onStageResize(1280, 720);
+        root->handleLine("openLobby LA LC 0");
+        auto *lobby = qobject_cast<LobbyWindow *>(root->screen(TabWindow::ROOM_WINDOW));
+        QVERIFY(lobby);
+        QCOMPARE(root->currentWindowId(), TabWindow::ROOM_WINDOW);
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->authLine().isEmpty(), 5000);
+        QCOMPARE(_server->authLine(), QStringLiteral("auth LA LC"));
+        serve({LobbyScript::authOk(), "eAici alice 1500 x ro", "creeaza 12 0 30 t 100"});
+        emit lobby->displayManager()->tableManager()->table(12)->joinButton()->clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(root->screen(TabWindow::GAME_WINDOW), 5000);
+        QCOMPARE(GameWindow::_a, QStringLiteral("TA1"));
+        QCOMPARE(GameWindow::_c, QStringLiteral("TC1"));
+        QCOMPARE(root->currentWindowId(), TabWindow::GAME_WINDOW);
+        QCOMPARE(lobby->x(), quarlixPoker::PARKED_X);
+        QCOMPARE(root->screen(TabWindow::ROOM_WINDOW), lobby);
+        // The table opens its own connection with the reply's credentials.
+        QTRY_COMPARE_WITH_TIMEOUT(_server->authLine(), QStringLiteral("auth TA1 TC1"), 5000);
+        QVERIFY(lobby->socket()->isConnected());
+        _scene->removeItem(root);
+        delete root;
+    }
+
+    void languageChange() {
+        open("0", false);
+        Lang::populateLang(Lang::RO_LANG);
+        _w->updateLang(); // before the create dialog exists
+        Lang::populateLang(Lang::EN_LANG);
+        QCOMPARE(d()->windowManager()->inviteWindow()->yesButton()->label(), QStringLiteral("Da"));
+        QCOMPARE(d()->closeButton()->label(), QStringLiteral("Paraseste camera"));
     }
 
     void chatSendsThroughTheSocket() {
