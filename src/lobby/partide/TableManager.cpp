@@ -6,6 +6,7 @@
 #include "util/HitArea.h"
 
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPen>
 #include <cmath>
@@ -95,7 +96,9 @@ void TableManager::deleteTable(std::optional<qint64> nr) {
     if (i < 0) return;
     BaseWindow *card = _tableArray[i];
     const bool wasCurrentOrNext = i == _currentTable || (i == _currentTable + 1 && !_isMouseDown);
-    card->setParentItem(nullptr);
+    // Off the display at once; deleted once the current event is over.
+    card->hide();
+    if (card->scene()) card->scene()->removeItem(card);
     auto shift = [this](int from, int to, qreal dy) {
         for (int k = from; k < to; ++k) {
             _tableArray[k]->setY(_tableArray[k]->y() + dy);

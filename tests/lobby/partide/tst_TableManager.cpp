@@ -58,6 +58,7 @@ private slots:
         if (_t) _t->cleanUp();
         _scene.reset();
         _t = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Steps: "down", "up", "drag <screen dy>", "delete <nr>", "hold <dy>" (a drag left running).
