@@ -118,8 +118,12 @@ void ChatManager::send() {
 
 bool ChatManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _window) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
+        type != QEvent::GraphicsSceneMouseRelease)
+        return false;
     auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::GraphicsSceneMousePress:
         if (mouse->button() != Qt::LeftButton) return false;
         _dragging = true;

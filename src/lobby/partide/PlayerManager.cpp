@@ -192,8 +192,12 @@ void PlayerManager::moveTo(qreal screenY) {
 
 bool PlayerManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _window) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
+        type != QEvent::GraphicsSceneMouseRelease)
+        return false;
     auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::GraphicsSceneMousePress:
         if (mouse->button() != Qt::LeftButton) return false;
         pressAt(mouse->screenPos().y());
