@@ -26,7 +26,7 @@ constexpr qreal LABEL_WIDTH = 34, INPUT_WIDTH = 500, SEND_WIDTH = 37;
 } // namespace
 
 ChatManager::ChatManager(ChatGuard::Clock clock, QGraphicsItem *parent)
-    : BaseWindow(parent), _guard(std::move(clock)), _filter(ChatElement::wordFilter()) {}
+    : BaseWindow(parent), _guard(std::move(clock)) {}
 
 void ChatManager::build() {
     auto *panel = new QGraphicsRectItem(0.5, 0.5, PANEL_WIDTH - 1, PANEL_HEIGHT - 1, this);
