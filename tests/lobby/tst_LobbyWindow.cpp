@@ -30,6 +30,7 @@
 #include "util/TextInput.h"
 
 #include <QGraphicsScene>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -101,6 +102,7 @@ class tst_LobbyWindow : public QObject {
 
 private slots:
     void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true); // the entry object keeps a stored record
         Lang::populateLang(Lang::EN_LANG);
         quarlixPoker::cid = QStringLiteral("c+d&x=1 2");
     }
