@@ -46,6 +46,7 @@ public:
     static void postFeedRequest(const QString &path, QObject *receiver, WebClient::TextHandler handler);
 
     QList<FeedItem *> items() const { return _items; }
+    bool isLoading() const { return _loading; }
     ScrollWindow *itemWindow() const { return _window; }
     CustomScrollbar *scrollbar() const { return _scrollbar; }
     ArtPiece *roomTab() const { return _tabStrip; }

@@ -30,6 +30,7 @@ public:
     // Items in screen order, left to right.
     QList<RollingFeedItem *> items() const { return _items; }
     bool isAnimating() const { return _hooked; }
+    bool isLoading() const { return _loading; }
     // Whether the frame ticker drives the strip now: only while it is
     // animating, shown and has lines.
     bool isTicking() const { return _tickerId != 0; }
