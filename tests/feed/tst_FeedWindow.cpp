@@ -72,10 +72,11 @@ private slots:
 
     void layout() {
         FeedWindow *p = panel(
-            QStringLiteral("<r><feed><title x=\"10\" width=\"300\" fontSize=\"20\" fontColor=\"16711680\" "
-                           "bold=\"false\">First</title></feed>"
-                           "<feed showInTitle=\"\"><title>Second</title><text y=\"40\" width=\"200\" height=\"20\" "
-                           "x=\"abc\">one&amp;ntwo three four five six seven eight nine ten</text></feed></r>"),
+            QStringLiteral(
+                "<r><feed><title x=\"10\" width=\"300\" fontSize=\"20\" fontColor=\"16711680\" "
+                "bold=\"false\">First</title></feed>"
+                "<feed showInTitle=\"\"><title>Second</title><text y=\"40\" width=\"200\" height=\"20\" "
+                "x=\"abc\">one&amp;ntwo three four five six seven eight nine ten</text></feed></r>"),
             2);
         QVERIFY(p);
         const auto request = _web.requestsTo(Path).value(0);
@@ -150,7 +151,7 @@ private slots:
     void scrolling_data() {
         QTest::addColumn<int>("items");
         QTest::addColumn<int>("range");
-        QTest::newRow("fits") << 3 << 1;      // 300 + 5 - 307 < 0
+        QTest::newRow("fits") << 3 << 1;       // 300 + 5 - 307 < 0
         QTest::newRow("overflows") << 4 << 98; // 400 + 5 - 307
     }
     void scrolling() {
@@ -158,7 +159,8 @@ private slots:
         QFETCH(int, range);
         QString reply;
         for (int i = 0; i < items; ++i)
-            reply += QStringLiteral("<feed><link>goPlay</link><title width=\"600\" height=\"100\">T</title></feed>");
+            reply += QStringLiteral(
+                "<feed><link>goPlay</link><title width=\"600\" height=\"100\">T</title></feed>");
         FeedWindow *p = panel(QStringLiteral("<r>") + reply + QStringLiteral("</r>"), items);
         QVERIFY(p);
         EventLog log(p);
@@ -199,8 +201,8 @@ private slots:
         // The panel passes every other link on; the room list holds it to the allowed words.
         QTest::newRow("other line") << QStringLiteral("logout") << QStringList()
                                     << QStringList{QStringLiteral("game:logout")};
-        QTest::newRow("mentions http") << QStringLiteral("javascript:alert('http')") << QStringList()
-                                       << QStringList();
+        QTest::newRow("mentions http")
+            << QStringLiteral("javascript:alert('http')") << QStringList() << QStringList();
         QTest::newRow("intent") << QStringLiteral("intent://x#Intent;scheme=http;end") << QStringList()
                                 << QStringList();
         QTest::newRow("file") << QStringLiteral("file:///etc/hosts?http") << QStringList() << QStringList();
@@ -211,7 +213,8 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QStringList, opened);
         QFETCH(QStringList, lines);
-        FeedWindow *p = panel(QStringLiteral("<r>%1</r>").arg(feed(link.toHtmlEscaped(), QStringLiteral("T"))), 1);
+        FeedWindow *p =
+            panel(QStringLiteral("<r>%1</r>").arg(feed(link.toHtmlEscaped(), QStringLiteral("T"))), 1);
         QVERIFY(p);
         EventLog log(p);
         SceneInput::tap(&_scene, centreOf(p->items().first()->titleBox()));
@@ -230,14 +233,34 @@ private slots:
                                "openWindow settingsWindow", "openWindow otherGamesWindow",
                                "openWindow roomListWindow", "openWindow roomWindow"})
             QTest::newRow(ok) << QString::fromLatin1(ok) << true;
-        for (const char *no :
-             {"", "logout", "newLang", "guestToFacebook", "updateUserData", "checkConnection", "hideFrontpage",
-              "toggleTabWindow 2", "goPlay now", " goPlay", "goPlay ", "GOPLAY", "openWindow",
-              "openWindow roomListWindow c1 bob", "openWindow registrationWindow 1 a@b.c",
-              "openWindow slotmachineWindow 1_2_3_4", "openWindow guestToFacebookWindow", "openWindow loginWindow",
-              "openWindow gameWindow", "openWindow helpWindow ", "openWindow  helpWindow", "openwindow helpWindow",
-              "openLobby a c 1", "openGame a c", "userDataChanged bob 1 2 3 e", "closeWindow roomWindow",
-              "closePaymentWindow", "feedWindowTitle x"})
+        for (const char *no : {"",
+                               "logout",
+                               "newLang",
+                               "guestToFacebook",
+                               "updateUserData",
+                               "checkConnection",
+                               "hideFrontpage",
+                               "toggleTabWindow 2",
+                               "goPlay now",
+                               " goPlay",
+                               "goPlay ",
+                               "GOPLAY",
+                               "openWindow",
+                               "openWindow roomListWindow c1 bob",
+                               "openWindow registrationWindow 1 a@b.c",
+                               "openWindow slotmachineWindow 1_2_3_4",
+                               "openWindow guestToFacebookWindow",
+                               "openWindow loginWindow",
+                               "openWindow gameWindow",
+                               "openWindow helpWindow ",
+                               "openWindow  helpWindow",
+                               "openwindow helpWindow",
+                               "openLobby a c 1",
+                               "openGame a c",
+                               "userDataChanged bob 1 2 3 e",
+                               "closeWindow roomWindow",
+                               "closePaymentWindow",
+                               "feedWindowTitle x"})
             QTest::newRow(qPrintable(QStringLiteral("refused: \"%1\"").arg(QLatin1String(no))))
                 << QString::fromLatin1(no) << false;
     }
@@ -249,11 +272,12 @@ private slots:
 
     // The room list's side: titles name the tab, allowed lines go on, others stop.
     void relayThroughTheRoomList() {
-        _web.setReply(Path, QStringLiteral("<r>%1%2%3%4</r>")
-                                .arg(feed(QStringLiteral("logout"), QStringLiteral("News")),
-                                     feed(QStringLiteral("openWindow roomListWindow c2 eve"), QStringLiteral("B")),
-                                     feed(QStringLiteral("openWindow helpWindow"), QStringLiteral("C")),
-                                     feed(QStringLiteral("feedWindowTitle Renamed"), QStringLiteral("D"))));
+        _web.setReply(Path,
+                      QStringLiteral("<r>%1%2%3%4</r>")
+                          .arg(feed(QStringLiteral("logout"), QStringLiteral("News")),
+                               feed(QStringLiteral("openWindow roomListWindow c2 eve"), QStringLiteral("B")),
+                               feed(QStringLiteral("openWindow helpWindow"), QStringLiteral("C")),
+                               feed(QStringLiteral("feedWindowTitle Renamed"), QStringLiteral("D"))));
         _web.setReply(QStringLiteral("/mobile/load-rolling-feeds"), QStringLiteral("<r/>"));
         auto *host = new NewsHost;
         _scene.addItem(host);
@@ -284,8 +308,9 @@ private slots:
                       QStringLiteral("/* XPM */\nstatic char *p[] = {\n\"4 2 1 1\",\n\"a c #FF0000\",\n"
                                      "\"aaaa\",\n\"aaaa\"};\n"));
         _web.setStatus(QStringLiteral("/missing.xpm"), 404);
-        const QString img = QStringLiteral("<img x=\"20\" y=\"5\" width=\"80\" height=\"40\">%1</img>")
-                                .arg(address.contains(QLatin1String("%1")) ? address.arg(_web.url()) : address);
+        const QString img =
+            QStringLiteral("<img x=\"20\" y=\"5\" width=\"80\" height=\"40\">%1</img>")
+                .arg(address.contains(QLatin1String("%1")) ? address.arg(_web.url()) : address);
         FeedWindow *p = panel(QStringLiteral("<r>%1</r>").arg(feed(QString(), QStringLiteral("T"), img)), 1);
         QVERIFY(p);
         QGraphicsPixmapItem *picture = p->items().first()->pictures().value(0);
@@ -332,7 +357,8 @@ private slots:
     }
 
     void cleanUpStopsReacting() {
-        FeedWindow *p = panel(QStringLiteral("<r>%1</r>").arg(feed(QStringLiteral("goPlay"), QStringLiteral("T"))), 1);
+        FeedWindow *p =
+            panel(QStringLiteral("<r>%1</r>").arg(feed(QStringLiteral("goPlay"), QStringLiteral("T"))), 1);
         QVERIFY(p);
         EventLog log(p);
         p->animateRoomTab();

@@ -132,7 +132,8 @@ private slots:
         QStringList fragments;
         for (auto it = line->document()->begin().begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            fragments << (f.charFormat().font().bold() ? QStringLiteral("B:") : QStringLiteral("R:")) + f.text();
+            fragments << (f.charFormat().font().bold() ? QStringLiteral("B:") : QStringLiteral("R:")) +
+                             f.text();
         }
         // The blank before a bold run is bold too.
         QCOMPARE(fragments, (QStringList{QStringLiteral("R: Today"), QStringLiteral("B: double points"),
