@@ -6,8 +6,10 @@
 #include <QTextDocument>
 
 namespace {
-const TextFormat Regular(Fonts::Regular, 12, Qt::black);
-const TextFormat Bold(Fonts::Bold, 12, Qt::black, true);
+// The strip's art is a dark groove (the raise slider's track too): light text reads on it.
+const QColor TextColour(0xF4, 0xF1, 0xE6);
+const TextFormat Regular(Fonts::Regular, 12, TextColour);
+const TextFormat Bold(Fonts::Bold, 12, TextColour, true);
 } // namespace
 
 RollingFeedItem::RollingFeedItem(const QDomElement &data, QGraphicsItem *parent)

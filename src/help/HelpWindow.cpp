@@ -55,10 +55,10 @@ void HelpWindow::build() {
     column->setPos(COLUMN_X, BOX_Y);
     ArtPiece *logo = AssetClasses::create(QStringLiteral("Quarlix_Logo"), this);
     logo->setSize(105, 28);
-    logo->setPos(COLUMN_X + 10, BOX_Y + 17);
+    logo->setPos(COLUMN_X + 10, BOX_Y + 11);
     // The title is the same word in every language.
-    Util::createTextBox(COLUMN_X + 118, BOX_Y + 13, 62, 34, true,
-                        TextFormat(Fonts::Bold, 24, Qt::white, true), false, this)
+    Util::createTextBox(COLUMN_X + 118, BOX_Y + 7, 62, 34, true, TextFormat(Fonts::Bold, 24, Qt::white, true),
+                        false, this)
         ->setText(QStringLiteral("help"));
 
     _cancel = new CustomButton(this);

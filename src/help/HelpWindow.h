@@ -16,7 +16,7 @@ class HelpWindow : public BaseWindow {
 public:
     static constexpr qreal COLUMN_X = 65;
     static constexpr qreal PANEL_X = 265;
-    static constexpr qreal BOX_Y = 20;
+    static constexpr qreal BOX_Y = 28;
     static constexpr qreal FIRST_TAB_Y = 75;
     static constexpr qreal TAB_SPACING = 29;
     static constexpr qreal CANCEL_Y = 305;
