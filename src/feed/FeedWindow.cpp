@@ -149,8 +149,12 @@ void FeedWindow::slideOut() {
 
 bool FeedWindow::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _tabStrip) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
+        type != QEvent::GraphicsSceneMouseRelease)
+        return false;
     auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::GraphicsSceneMousePress:
         if (mouse->button() != Qt::LeftButton) return false;
         // Device pixels, as the platform reports them.
