@@ -156,7 +156,8 @@ bool shots(FakeWebService &web, const QString &lang, QSize size) {
         }))
         return false;
     host->ticker()->stopAnimation();
-    for (int i = 0; i < 60; ++i)
+    // The first line half out at the left edge, the second coming in.
+    for (int i = 0; i < 260; ++i)
         host->ticker()->step();
     const QString tag = QStringLiteral("%1_%2x%3").arg(lang).arg(size.width()).arg(size.height());
     bool ok = save(view, QStringLiteral("news_ticker_%1.png").arg(tag));

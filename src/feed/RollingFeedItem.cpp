@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 namespace {
+constexpr qreal Gutter = 2;
 // The strip's art is a dark groove (the raise slider's track too): light text reads on it.
 const QColor TextColour(0xF4, 0xF1, 0xE6);
 const TextFormat Regular(Fonts::Regular, 12, TextColour);
@@ -17,6 +18,10 @@ RollingFeedItem::RollingFeedItem(const QDomElement &data, QGraphicsItem *parent)
 
 void RollingFeedItem::build() {
     _line = new TextBox(0, 20, true, Regular, false, this);
+    // The line moves every frame, and all it covers is drawn again: it covers
+    // only its glyphs, and the usual gutter is kept as an offset instead.
+    _line->document()->setDocumentMargin(0);
+    _line->setPos(Gutter, Gutter);
     QTextCursor cursor(_line->document());
     QTextCharFormat regular;
     regular.setFont(Regular.qfont());

@@ -18,6 +18,7 @@ void RollingFeedWindow::build() {
     _clip->setPen(Qt::NoPen);
     _clip->setBrush(Qt::NoBrush);
     _clip->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    _clip->setFlag(QGraphicsItem::ItemHasNoContents); // it only clips: no paint call each frame
     load();
 }
 

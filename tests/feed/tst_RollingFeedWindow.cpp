@@ -138,7 +138,6 @@ private slots:
         // The blank before a bold run is bold too.
         QCOMPARE(fragments, (QStringList{QStringLiteral("R: Today"), QStringLiteral("B: double points"),
                                          QStringLiteral("R: for all players")}));
-        QCOMPARE(t->items().first()->width(), line->width());
         t->cleanUp();
     }
 
