@@ -8,6 +8,7 @@
 #include "util/ScrollWindow.h"
 #include "util/TextBox.h"
 #include "util/Tween.h"
+#include "util/Util.h"
 #include "util/XmlDoc.h"
 
 #include <QGraphicsRectItem>
@@ -56,6 +57,8 @@ void FeedWindow::build() {
     _area->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
 
     AssetClasses::create(QStringLiteral("Login_Background"), _area)->setSize(800, 430);
+    // Taps on the panel end here instead of on the room list beneath it.
+    Util::createHitArea(0, 0, 800, 430, _area);
 
     _tabStrip = AssetClasses::create(QStringLiteral("Win_Beige"), _area);
     _tabStrip->setSize(TabSize, TabSize);

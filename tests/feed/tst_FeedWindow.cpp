@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "util/ArtPiece.h"
 #include "util/CustomScrollbar.h"
+#include "util/HitArea.h"
 #include "util/Lang.h"
 #include "util/ScrollWindow.h"
 #include "util/TextBox.h"
@@ -16,6 +17,7 @@
 #include <QAbstractAnimation>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -354,6 +356,19 @@ private slots:
         QCOMPARE(p->x(), slides ? 900.0 : 0.0);
         QCOMPARE(p->roomTab()->x(), slides ? -330.0 : -280.0);
         QCOMPARE(p->roomTabText()->x(), slides ? -50.0 : 0.0);
+    }
+
+    void panelCoversWhatIsBeneath() {
+        auto *beneath = new HitArea(800, 430);
+        _scene.addItem(beneath);
+        QSignalSpy taps(beneath, &HitArea::clicked);
+        FeedWindow *p = panel(QStringLiteral("<r/>"), 0);
+        QVERIFY(p);
+        SceneInput::tap(&_scene, QPointF(40, 400));
+        QCOMPARE(taps.count(), 0);
+        p->setX(FeedWindow::OUT_X);
+        SceneInput::tap(&_scene, QPointF(40, 400));
+        QCOMPARE(taps.count(), 1);
     }
 
     void cleanUpStopsReacting() {
