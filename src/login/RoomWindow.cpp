@@ -1,6 +1,8 @@
 #include "login/RoomWindow.h"
 
 #include "HeaderWindow.h"
+#include "feed/FeedWindow.h"
+#include "feed/RollingFeedWindow.h"
 #include "login/RoomElement.h"
 #include "login/StatsWindow.h"
 #include "push/PushNotificationService.h"
@@ -517,26 +519,32 @@ void RoomWindow::closeStats() {
 // ---------------------------------------------------------------- news views
 
 void RoomWindow::createFeeds() {
-    // News: the ticker at TICKER_POS on _mask, above the room box, into
-    // _rollingFeed; the panel at x = FEED_PARKED_X on _mask, above everything
-    // else, into _feedWindow, its lines connected to relayFeedLine.
+    _rollingFeed = new RollingFeedWindow(_mask);
+    _rollingFeed->setPos(TICKER_POS);
+    _feedWindow = new FeedWindow(_mask);
+    _feedWindow->setX(FEED_PARKED_X);
+    connect(_feedWindow, &BaseWindow::gameEvent, this, [this](const GameEvent &e) { relayFeedLine(e.data); });
 }
 
 void RoomWindow::startFeeds() {
-    // News: the ticker's startAnimation.
+    if (_rollingFeed) _rollingFeed->startAnimation();
 }
 
 void RoomWindow::stopFeeds() {
-    // News: the ticker's stopAnimation.
+    if (_rollingFeed) _rollingFeed->stopAnimation();
 }
 
 void RoomWindow::reloadFeeds() {
-    // News: checkIfFeedLoaded of the ticker and of the panel.
+    if (_rollingFeed) _rollingFeed->checkIfFeedLoaded();
+    if (_feedWindow) _feedWindow->checkIfFeedLoaded();
 }
 
 void RoomWindow::cleanUpFeeds() {
-    // News: cleanUp of the ticker and of the panel; their lines are no longer heard.
-    if (_feedWindow) disconnect(_feedWindow, nullptr, this, nullptr);
+    if (_rollingFeed) _rollingFeed->cleanUp();
+    if (_feedWindow) {
+        _feedWindow->cleanUp();
+        disconnect(_feedWindow, nullptr, this, nullptr);
+    }
 }
 
 void RoomWindow::setTickerVisible(bool visible) {
@@ -547,8 +555,9 @@ void RoomWindow::slideInFeed() {
     // Without a news panel a swipe does nothing, not even close the statistics.
     if (!_feedWindow) return;
     closeStats();
-    // News: when the slide ends, the panel's animateRoomTab.
-    Tween::to(_feedWindow, "x", 0.0, FeedSlideMs, QEasingCurve::Linear, 0, [] {});
+    Tween::to(_feedWindow, "x", 0.0, FeedSlideMs, QEasingCurve::Linear, 0, [this] {
+        if (_feedWindow && !_cleanedUp) _feedWindow->animateRoomTab();
+    });
 }
 
 void RoomWindow::relayFeedLine(const QString &line) {
@@ -562,5 +571,6 @@ void RoomWindow::relayFeedLine(const QString &line) {
 }
 
 void RoomWindow::raiseFeedCommand(const QString &line) {
-    sendGameData(line);
+    // News comes over plain http: only lines that move between screens pass.
+    if (FeedWindow::isFeedCommand(line)) sendGameData(line);
 }

@@ -9,12 +9,14 @@
 class ArtPiece;
 class CustomButton;
 class CustomYellowButton;
+class FeedWindow;
 class HitArea;
 class PushNotificationService;
 class QDomElement;
 class QGraphicsRectItem;
 class QRandomGenerator;
 class QTimer;
+class RollingFeedWindow;
 class RoomElement;
 class TextBox;
 
@@ -139,8 +141,8 @@ private:
     bool _newsPressed = false;
     qreal _newsPressX = 0;
     // The news ticker at (55, 47) and the news panel, waiting at x = 900.
-    QPointer<QGraphicsObject> _rollingFeed;
-    QPointer<QGraphicsObject> _feedWindow;
+    QPointer<RollingFeedWindow> _rollingFeed;
+    QPointer<FeedWindow> _feedWindow;
 
     PushNotificationService *_push = nullptr;
 };

@@ -44,7 +44,7 @@ PaymentElement::PaymentElement(const QString &packageId, const QString &topText,
 
 QString PaymentElement::iconAddress(const QString &chipIcon) {
     return BuildSettings::current().staticUrl + QStringLiteral("/images/ui/payment/") +
-           QString::fromLatin1(QUrl::toPercentEncoding(chipIcon)) + QStringLiteral(".png");
+           Util::pathSegment(chipIcon) + QStringLiteral(".png");
 }
 
 QString PaymentElement::topLine(const QString &topText) {

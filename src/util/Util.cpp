@@ -41,6 +41,10 @@ bool Util::isWebAddress(const QString &address) {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
+QString Util::pathSegment(const QString &text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
 // ---- Hand evaluator ----
 // Plain arrays inside: the table calls it once per winner, but tests run it
 // over every five-card hand.

@@ -38,6 +38,8 @@ public:
     // An http or https address with a host: the only kind of outside link
     // that is opened, and of outside picture that is loaded.
     static bool isWebAddress(const QString &address);
+    // The text percent-encoded so that it stays inside one path segment.
+    static QString pathSegment(const QString &text);
     // Hand evaluator. The cards of the best poker hand among five distinct
     // cards: five cards, or the four of four of a kind. Anything else (invalid
     // records, repeats, another count) gives its valid cards, highest first.

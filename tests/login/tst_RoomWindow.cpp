@@ -8,6 +8,8 @@
 
 #include "HeaderWindow.h"
 #include "TabWindow.h"
+#include "feed/FeedWindow.h"
+#include "feed/RollingFeedWindow.h"
 #include "login/RoomElement.h"
 #include "login/RoomWindow.h"
 #include "login/StatsWindow.h"
@@ -461,8 +463,36 @@ private slots:
         LOG_IN(roomsReply({"1:10"}));
         rooms()->relayFeedLine("feedWindowTitle Weekly news");
         QCOMPARE(rooms()->newsTabTitle()->text(), QString("Weekly news"));
+        // Lines that would log out, replace the stored login or open account
+        // screens never pass; a screen switch does.
+        const QString user = quarlixPoker::userName;
+        rooms()->relayFeedLine("logout");
+        rooms()->relayFeedLine("openWindow roomListWindow evil-cid mallory");
+        rooms()->relayFeedLine("openWindow registrationWindow 1 a@b");
+        QCOMPARE(quarlixPoker::userName, user);
+        QVERIFY(!_root->screen(TabWindow::REGISTRATION_WINDOW));
+        QVERIFY(_root->screen(TabWindow::ROOM_LIST_WINDOW));
+        rooms()->relayFeedLine("openWindow helpWindow");
+        QCOMPARE(_root->currentWindowId(), TabWindow::HELP_WINDOW);
         rooms()->relayFeedLine("openPaymentWindow");
         QVERIFY(_root->paymentWindow());
+    }
+
+    void newsViewsSitOnTheRoomList() {
+        LOG_IN(roomsReply({"1:10"}));
+        RollingFeedWindow *ticker = nullptr;
+        FeedWindow *panel = nullptr;
+        QList<QGraphicsItem *> items = rooms()->childItems();
+        while (!items.isEmpty()) {
+            QGraphicsItem *item = items.takeFirst();
+            items += item->childItems();
+            if (auto *t = dynamic_cast<RollingFeedWindow *>(item)) ticker = t;
+            if (auto *p = dynamic_cast<FeedWindow *>(item)) panel = p;
+        }
+        QVERIFY(ticker);
+        QCOMPARE(rooms()->mapFromItem(ticker, QPointF(0, 0)), RoomWindow::TICKER_POS);
+        QVERIFY(panel);
+        QCOMPARE(panel->x(), RoomWindow::FEED_PARKED_X);
     }
 };
 

@@ -1,0 +1,203 @@
+#include "help/HelpHtml.h"
+
+#include <QHash>
+#include <QList>
+#include <QRegularExpression>
+
+namespace {
+struct Tag {
+    QString name; // lower case
+    bool closing = false;
+    QHash<QString, QString> attributes; // lower-case names
+};
+
+bool isNameChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char(':');
+}
+
+// Reads a tag starting at html[i] == '<'. On success i is past its '>'.
+bool readTag(const QString &html, qsizetype &i, Tag &tag) {
+    const qsizetype n = html.size();
+    qsizetype p = i + 1;
+    if (p < n && html[p] == QLatin1Char('/')) {
+        tag.closing = true;
+        ++p;
+    }
+    if (p >= n || !html[p].isLetter()) return false;
+    const qsizetype nameStart = p;
+    while (p < n && isNameChar(html[p]))
+        ++p;
+    tag.name = html.mid(nameStart, p - nameStart).toLower();
+    while (p < n) {
+        const QChar c = html[p];
+        if (c == QLatin1Char('>')) {
+            i = p + 1;
+            return true;
+        }
+        if (c.isSpace() || c == QLatin1Char('/')) {
+            ++p;
+            continue;
+        }
+        const qsizetype attrStart = p;
+        while (p < n && !html[p].isSpace() && html[p] != QLatin1Char('=') && html[p] != QLatin1Char('>') &&
+               html[p] != QLatin1Char('/'))
+            ++p;
+        if (p == attrStart) { // a stray '=' or the like
+            ++p;
+            continue;
+        }
+        const QString attr = html.mid(attrStart, p - attrStart).toLower();
+        while (p < n && html[p].isSpace())
+            ++p;
+        QString value;
+        if (p < n && html[p] == QLatin1Char('=')) {
+            ++p;
+            while (p < n && html[p].isSpace())
+                ++p;
+            if (p < n && (html[p] == QLatin1Char('"') || html[p] == QLatin1Char('\''))) {
+                const QChar quote = html[p];
+                const qsizetype end = html.indexOf(quote, p + 1);
+                if (end < 0) return false;
+                value = html.mid(p + 1, end - p - 1);
+                p = end + 1;
+            } else {
+                const qsizetype valueStart = p;
+                while (p < n && !html[p].isSpace() && html[p] != QLatin1Char('>'))
+                    ++p;
+                value = html.mid(valueStart, p - valueStart);
+            }
+        }
+        tag.attributes.insert(attr, value);
+    }
+    return false;
+}
+
+QString decodeEntities(const QString &text) {
+    static const QHash<QString, QString> named{
+        {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},   {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")}, {QStringLiteral("nbsp"), QString(QChar(0xA0))}};
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) {
+            out.append(text[i]);
+            continue;
+        }
+        const qsizetype semi = text.indexOf(QLatin1Char(';'), i + 1);
+        if (semi > i + 1 && semi - i <= 10) {
+            const QString ref = text.mid(i + 1, semi - i - 1);
+            bool ok = false;
+            uint code = 0;
+            if (ref.startsWith(QLatin1String("#x")) || ref.startsWith(QLatin1String("#X")))
+                code = ref.mid(2).toUInt(&ok, 16);
+            else if (ref.startsWith(QLatin1Char('#')))
+                code = ref.mid(1).toUInt(&ok, 10);
+            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
+                const char32_t c = code;
+                out.append(QString::fromUcs4(&c, 1));
+                i = semi;
+                continue;
+            }
+            if (named.contains(ref)) {
+                out.append(named.value(ref));
+                i = semi;
+                continue;
+            }
+        }
+        out.append(text[i]);
+    }
+    return out;
+}
+
+QString textOut(const QString &text) {
+    QString escaped = decodeEntities(text).toHtmlEscaped();
+    escaped.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    escaped.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return escaped;
+}
+
+// The element a tag stands for in the subset, or "" when it has none.
+QString allowedName(const QString &name) {
+    if (name == QLatin1String("b") || name == QLatin1String("strong")) return QStringLiteral("b");
+    if (name == QLatin1String("i") || name == QLatin1String("em")) return QStringLiteral("i");
+    if (name == QLatin1String("u") || name == QLatin1String("p") || name == QLatin1String("font") ||
+        name == QLatin1String("br"))
+        return name;
+    return QString();
+}
+
+QString fontTag(const Tag &tag) {
+    static const QRegularExpression colour(QStringLiteral("^#([0-9a-fA-F]{3}|[0-9a-fA-F]{6})$"));
+    static const QRegularExpression size(QStringLiteral("^[0-9]{1,3}$"));
+    QString out = QStringLiteral("<font");
+    const QString c = tag.attributes.value(QStringLiteral("color")).trimmed();
+    if (colour.match(c).hasMatch()) out += QStringLiteral(" color=\"%1\"").arg(c);
+    const QString s = tag.attributes.value(QStringLiteral("size")).trimmed();
+    if (size.match(s).hasMatch()) out += QStringLiteral(" size=\"%1\"").arg(s);
+    return out + QLatin1Char('>');
+}
+} // namespace
+
+QString HelpHtml::sanitize(const QString &html) {
+    QString out;
+    QList<QString> open; // the allowed elements open now, innermost last
+    const qsizetype n = html.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype lt = html.indexOf(QLatin1Char('<'), i);
+        if (lt < 0) {
+            out += textOut(html.mid(i));
+            break;
+        }
+        out += textOut(html.mid(i, lt - i));
+        i = lt;
+        if (html.mid(i, 4) == QLatin1String("<!--")) {
+            const qsizetype end = html.indexOf(QLatin1String("-->"), i + 4);
+            i = end < 0 ? n : end + 3;
+            continue;
+        }
+        if (i + 1 < n && (html[i + 1] == QLatin1Char('!') || html[i + 1] == QLatin1Char('?'))) {
+            const qsizetype end = html.indexOf(QLatin1Char('>'), i);
+            i = end < 0 ? n : end + 1;
+            continue;
+        }
+        Tag tag;
+        qsizetype next = i;
+        if (!readTag(html, next, tag)) { // a lone '<' is text
+            out += QStringLiteral("&lt;");
+            ++i;
+            continue;
+        }
+        i = next;
+        if (!tag.closing && (tag.name == QLatin1String("script") || tag.name == QLatin1String("style"))) {
+            // Their content is code, not text: skip to their end.
+            const QRegularExpression end(QStringLiteral("</%1\\s*>").arg(tag.name),
+                                         QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpressionMatch m = end.match(html, i);
+            i = m.hasMatch() ? m.capturedEnd() : n;
+            continue;
+        }
+        const QString name = allowedName(tag.name);
+        if (name.isEmpty()) continue;
+        if (name == QLatin1String("br")) {
+            if (!tag.closing) out += QStringLiteral("<br>");
+            continue;
+        }
+        if (!tag.closing) {
+            out += name == QLatin1String("font") ? fontTag(tag) : QStringLiteral("<%1>").arg(name);
+            open.append(name);
+            continue;
+        }
+        // A closing tag closes its element and whatever is still open inside it;
+        // one that closes nothing open is dropped.
+        const qsizetype at = open.lastIndexOf(name);
+        if (at < 0) continue;
+        while (open.size() > at)
+            out += QStringLiteral("</%1>").arg(open.takeLast());
+    }
+    while (!open.isEmpty())
+        out += QStringLiteral("</%1>").arg(open.takeLast());
+    return out;
+}

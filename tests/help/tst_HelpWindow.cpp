@@ -1,0 +1,284 @@
+#include "FakeWebService.h"
+#include "game/joc/components/EventLog.h"
+#include "game/joc/components/SceneInput.h"
+
+#include "help/HelpContainer.h"
+#include "help/HelpHtml.h"
+#include "help/HelpTab.h"
+#include "help/HelpWindow.h"
+#include "quarlixPoker.h"
+#include "util/ArtPiece.h"
+#include "util/AssetClasses.h"
+#include "util/CustomButton.h"
+#include "util/CustomScrollbar.h"
+#include "util/Lang.h"
+#include "util/ScrollWindow.h"
+#include "util/TextBox.h"
+
+#include <QGraphicsScene>
+#include <QTextBlock>
+#include <QtTest>
+
+namespace {
+const QString RoFile = QStringLiteral("/swf/help_poker.xml");
+const QString EnFile = QStringLiteral("/swf/help_poker_en.xml");
+
+QString helpFile(const QStringList &titles, const QStringList &pages = {}) {
+    QString xml = QStringLiteral("<help>");
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        xml += QStringLiteral("<TEXT TITLE=\"%1\"><![CDATA[%2]]></TEXT>")
+                   .arg(titles[i], pages.value(i, QStringLiteral("page ") + titles[i]));
+    return xml + QStringLiteral("</help>");
+}
+
+QStringList visiblePages(HelpWindow *w) {
+    QStringList shown;
+    for (qsizetype i = 0; i < w->pages().size(); ++i)
+        if (w->pages()[i]->isVisible()) shown << QString::number(i);
+    return shown;
+}
+} // namespace
+
+class tst_HelpWindow : public QObject {
+    Q_OBJECT
+
+    FakeWebService _web;
+    QGraphicsScene _scene;
+    ArtPiece *_busy = nullptr;
+
+    HelpWindow *open(EventLog **log = nullptr) {
+        auto *w = new HelpWindow;
+        if (log) *log = new EventLog(w);
+        _scene.addItem(w);
+        return w;
+    }
+    QStringList paths() const {
+        QStringList list;
+        for (const auto &r : _web.requests())
+            list << r.path;
+        return list;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(_web.start());
+        _web.installAsSite();
+        _busy = AssetClasses::create(QStringLiteral("Gear_Stage"));
+        _scene.addItem(_busy);
+        quarlixPoker::loadAnimation = _busy;
+    }
+    void init() {
+        _web.clearRequests();
+        _web.setStatus(RoFile, 200);
+        _web.setStatus(EnFile, 200);
+        _web.setReply(RoFile, helpFile({QStringLiteral("Reguli"), QStringLiteral("Mize")}));
+        _web.setReply(EnFile, helpFile({QStringLiteral("Rules"), QStringLiteral("Bets")}));
+        _busy->setVisible(false);
+        Lang::populateLang(Lang::EN_LANG);
+    }
+    void cleanup() {
+        for (QGraphicsItem *item : _scene.items())
+            if (!item->parentItem() && item != _busy) delete item;
+    }
+
+    void files_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("enStatus");
+        QTest::addColumn<int>("roStatus");
+        QTest::addColumn<QStringList>("requested");
+        QTest::addColumn<QString>("firstTab"); // "" when the connection is checked instead
+        QTest::newRow("ro") << "ro" << 200 << 200 << QStringList{RoFile} << "Reguli";
+        QTest::newRow("en") << "en" << 200 << 200 << QStringList{EnFile} << "Rules";
+        QTest::newRow("en missing") << "en" << 404 << 200 << QStringList{EnFile, RoFile} << "Reguli";
+        QTest::newRow("ro missing") << "ro" << 200 << 404 << QStringList{RoFile, RoFile} << "";
+        QTest::newRow("both missing") << "en" << 500 << 404 << QStringList{EnFile, RoFile} << "";
+    }
+    void files() {
+        QFETCH(QString, lang);
+        QFETCH(int, enStatus);
+        QFETCH(int, roStatus);
+        QFETCH(QStringList, requested);
+        QFETCH(QString, firstTab);
+        Lang::populateLang(lang);
+        _web.setStatus(EnFile, enStatus);
+        _web.setStatus(RoFile, roStatus);
+        EventLog *log = nullptr;
+        HelpWindow *w = open(&log);
+        QVERIFY(_busy->isVisible());
+        QTRY_VERIFY(!w->tabs().isEmpty() || !log->lines.isEmpty());
+        QCOMPARE(paths(), requested);
+        QCOMPARE(w->roLoaded(), requested.size() == 2);
+        if (firstTab.isEmpty()) {
+            QCOMPARE(log->lines, QStringList{QStringLiteral("game:checkConnection")});
+            QVERIFY(w->tabs().isEmpty());
+            QVERIFY(_busy->isVisible());
+        } else {
+            QVERIFY(log->lines.isEmpty());
+            QCOMPARE(w->tabs().first()->categoryName(), firstTab);
+            QVERIFY(!_busy->isVisible());
+        }
+        delete log;
+    }
+
+    void languageCodeStaysInItsSegment() {
+        QCOMPARE(HelpWindow::helpPath(QStringLiteral("en")), EnFile);
+        QCOMPARE(HelpWindow::helpPath(QStringLiteral("ro")), RoFile);
+        QCOMPARE(HelpWindow::helpPath(QStringLiteral("../x/y?z#")),
+                 QStringLiteral("/swf/help_poker_..%2Fx%2Fy%3Fz%23.xml"));
+    }
+
+    void tabsAndPages() {
+        _web.setReply(EnFile,
+                      helpFile({QStringLiteral("Rules"), QStringLiteral("Bets"), QStringLiteral("Chips")},
+                               {QStringLiteral("<b>Bold</b> and <font color=\"#FF0000\">red</font>"
+                                               "<img src=\"qrc:/assets/art/Quarlix_Logo.svg\">")}));
+        EventLog *log = nullptr;
+        HelpWindow *w = open(&log);
+        QTRY_COMPARE(w->tabs().size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(w->tabs()[i]->pos(), QPointF(HelpWindow::COLUMN_X + 2.5, 75 + 29 * i));
+            QCOMPARE(w->pages()[i]->pos(), w->pages()[0]->pos());
+        }
+        QCOMPARE(visiblePages(w), QStringList{QStringLiteral("0")});
+        QVERIFY(w->tabs()[0]->isActive() && !w->tabs()[1]->isActive());
+
+        // The page's markup keeps its bold and colour and loads no picture.
+        QTextDocument *page = w->pages()[0]->textField()->document();
+        QCOMPARE(page->toPlainText(), QStringLiteral("Bold and red"));
+        QTextBlock::iterator it = page->begin().begin();
+        QVERIFY(it.fragment().charFormat().font().bold());
+        QVERIFY(!page->toHtml().contains(QLatin1String("<img")));
+
+        const QPointF tab2 = w->tabs()[2]->mapToScene(QPointF(90, 13));
+        SceneInput::tap(&_scene, tab2);
+        QCOMPARE(visiblePages(w), QStringList{QStringLiteral("2")});
+        QVERIFY(w->tabs()[2]->isActive() && !w->tabs()[0]->isActive());
+        SceneInput::tap(&_scene, tab2);
+        QCOMPARE(visiblePages(w), QStringList{QStringLiteral("2")});
+
+        // A new language relabels Cancel only.
+        Lang::populateLang(Lang::RO_LANG);
+        w->updateLang();
+        QCOMPARE(w->cancelButton()->label(), QStringLiteral("renunta"));
+        QCOMPARE(w->tabs()[0]->label()->text(), QStringLiteral("Rules"));
+        QCOMPARE(w->cancelButton()->y(), HelpWindow::CANCEL_Y);
+
+        SceneInput::tap(&_scene, w->cancelButton()->mapToScene(QPointF(80, 40)));
+        QCOMPARE(log->lines, QStringList{QStringLiteral("game:closeWindow helpWindow")});
+        w->cleanUp();
+        SceneInput::tap(&_scene, w->tabs()[0]->mapToScene(QPointF(90, 13)));
+        QCOMPARE(visiblePages(w), QStringList{QStringLiteral("2")});
+        delete log;
+    }
+
+    void repeatedTitles() {
+        _web.setReply(EnFile,
+                      helpFile({QStringLiteral("Same"), QStringLiteral("Same"), QStringLiteral("Other")}));
+        HelpWindow *w = open();
+        QTRY_COMPARE(w->tabs().size(), 3);
+        for (int i : {1, 2, 0, 1}) {
+            SceneInput::tap(&_scene, w->tabs()[i]->mapToScene(QPointF(90, 13)));
+            QCOMPARE(visiblePages(w), QStringList{QString::number(i)});
+        }
+    }
+
+    void scrolling() {
+        QString longPage;
+        for (int i = 0; i < 60; ++i)
+            longPage += QStringLiteral("line %1<br>").arg(i);
+        _web.setReply(EnFile, helpFile({QStringLiteral("Short"), QStringLiteral("Long")},
+                                       {QStringLiteral("fits"), longPage + QStringLiteral("last")}));
+        HelpWindow *w = open();
+        QTRY_COMPARE(w->tabs().size(), 2);
+        QCOMPARE(w->pages()[0]->scrollWindow()->maxScrollPosition(), 1.0);
+        QCOMPARE(w->pages()[0]->scrollbar()->maxScrollPosition(), 1.0);
+
+        SceneInput::tap(&_scene, w->tabs()[1]->mapToScene(QPointF(90, 13)));
+        HelpContainer *page = w->pages()[1];
+        const qreal full = page->textField()->height();
+        QVERIFY(full > 345);
+        QCOMPARE(page->scrollWindow()->maxScrollPosition(), full - 345);
+        const QPointF at = page->mapToScene(QPointF(200, 200));
+        SceneInput::press(&_scene, at, QPointF(0, 300));
+        SceneInput::move(&_scene, at, QPointF(0, 200));
+        QCOMPARE(page->scrollWindow()->scrollPosition(), 100.0);
+        QCOMPARE(page->scrollbar()->scrollPosition(), 100.0);
+        SceneInput::move(&_scene, at, QPointF(0, -5000));
+        SceneInput::release(&_scene, at, QPointF(0, -5000));
+        // The last line stands at the foot of the window.
+        QCOMPARE(page->scrollWindow()->content()->y() + full, 345.0);
+    }
+
+    void htmlSubset_data() {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("allowed tags") << "<b>a</b><i>b</i><u>c</u><p>d</p>e<br>f<br/>g"
+                                      << "<b>a</b><i>b</i><u>c</u><p>d</p>e<br>f<br>g";
+        QTest::newRow("pictures, links, scripts")
+            << "<b>x</b><img src=\"file:///etc/hosts\"><a href=\"http://e\">y</a><script>alert(1)</script>"
+               "<style>p{background:url(x)}</style>z"
+            << "<b>x</b>yz";
+        QTest::newRow("font attributes")
+            << "<font face=\"Evil\" color=\"#ff0000\" size=\"20\" style=\"x\">r</font>"
+               "<FONT COLOR='#abc' SIZE=12>s</FONT><font color=\"red;background:url(x)\" "
+               "size=\"1e9\">t</font>"
+            << "<font color=\"#ff0000\" size=\"20\">r</font><font color=\"#abc\" size=\"12\">s</font>"
+               "<font>t</font>";
+        QTest::newRow("attributes of other tags") << "<p style=\"background:url(x)\" align=\"center\">p</p>"
+                                                  << "<p>p</p>";
+        QTest::newRow("unclosed and stray") << "<b><i>x</b>y</i></u><b>z"
+                                            << "<b><i>x</i></b>y<b>z</b>";
+        QTest::newRow("text is escaped")
+            << "1 < 2 & 3 > 2 &lt;b&gt; &#60;i&#62; &amp;amp; &bogus;"
+            << "1 &lt; 2 &amp; 3 &gt; 2 &lt;b&gt; &lt;i&gt; &amp;amp; &amp;bogus;";
+        QTest::newRow("comments and declarations") << "<!-- <b>no</b> --><!DOCTYPE html><?xml?>ok"
+                                                   << "ok";
+        QTest::newRow("tables become text") << "<table><tr><td>cell</td></tr></table>"
+                                            << "cell";
+        QTest::newRow("line feeds") << "a\nb\r\nc"
+                                    << "a<br>b<br>c";
+        QTest::newRow("broken tag") << "a <img src=\"x"
+                                    << "a &lt;img src=&quot;x";
+    }
+    void htmlSubset() {
+        QFETCH(QString, html);
+        QFETCH(QString, kept);
+        QCOMPARE(HelpHtml::sanitize(html), kept);
+    }
+
+    void badFiles_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("not XML") << QStringLiteral("<help><TEXT TITLE=\"x\">");
+        QTest::newRow("no entries") << QStringLiteral("<help><OTHER TITLE=\"x\"/></help>");
+    }
+    void badFiles() {
+        QFETCH(QString, reply);
+        _web.setReply(EnFile, reply);
+        HelpWindow *w = open();
+        QVERIFY(_busy->isVisible());
+        QTRY_VERIFY(!_busy->isVisible());
+        QVERIFY(w->tabs().isEmpty());
+        QCOMPARE(paths(), QStringList{EnFile});
+    }
+
+    // Back drops the screen before its file arrives: the reply only hides the
+    // busy indicator.
+    void replyAfterBack_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("cleaned up") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void replyAfterBack() {
+        QFETCH(bool, deleted);
+        QPointer<HelpWindow> w = open();
+        QVERIFY(_busy->isVisible());
+        w->cleanUp();
+        if (deleted) delete w;
+        QTRY_VERIFY(!_busy->isVisible());
+        if (!deleted) QVERIFY(w->tabs().isEmpty());
+        QCOMPARE(paths(), QStringList{EnFile});
+    }
+};
+
+QTEST_MAIN(tst_HelpWindow)
+#include "tst_HelpWindow.moc"
