@@ -10,6 +10,11 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QtTest>
 
 class tst_Runtime : public QObject {
@@ -32,6 +37,63 @@ private slots:
         QCOMPARE(regular.pixelSize(), 16);
         QVERIFY(!regular.bold());
         QVERIFY(bold.bold());
+    }
+
+    // The registered bold keeps the bold file's widths but carries clearly
+    // more ink than that file's thin strokes.
+    void boldIsHeavierAtTheBoldWidths_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("12 chat sender") << 12 << "bob: nice hand";
+        QTest::newRow("16 stand up") << 16 << "Stand up ";
+        QTest::newRow("20 title") << 20 << "Rejoin the game";
+        QTest::newRow("28 romanian") << 28 << QString::fromUtf8("Ieșire țară WAVE");
+    }
+    void boldIsHeavierAtTheBoldWidths() {
+        QFETCH(int, size);
+        QFETCH(QString, text);
+        QFile file(QStringLiteral(":/fonts/tahomabd.ttf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRawFont shipped(file.readAll(), size, QFont::PreferNoHinting);
+        QVERIFY(shipped.isValid());
+        const QFont bold = Fonts::font(Fonts::Bold, size);
+
+        qreal shippedWidth = 0;
+        for (const QPointF &a : shipped.advancesForGlyphIndexes(shipped.glyphIndexesForString(text)))
+            shippedWidth += a.x();
+        const qreal width = QFontMetricsF(bold).horizontalAdvance(text);
+        QVERIFY2(qAbs(width - shippedWidth) <= shippedWidth * 0.01,
+                 qPrintable(QStringLiteral("%1 against %2").arg(width).arg(shippedWidth)));
+
+        auto ink = [&](auto draw) {
+            QImage image(int(width) + 20, size * 2, QImage::Format_Grayscale8);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::black);
+            draw(p, QPointF(5, size * 1.4));
+            p.end();
+            qint64 sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) sum += 255 - qGray(image.pixel(x, y));
+            return sum;
+        };
+        const qint64 registered = ink([&](QPainter &p, QPointF at) {
+            p.setFont(bold);
+            p.drawText(at, text);
+        });
+        const qint64 thin = ink([&](QPainter &p, QPointF at) {
+            QPainterPath path;
+            qreal x = 0;
+            const QList<quint32> glyphs = shipped.glyphIndexesForString(text);
+            const QList<QPointF> advances = shipped.advancesForGlyphIndexes(glyphs);
+            for (int i = 0; i < glyphs.size(); ++i) {
+                path.addPath(shipped.pathForGlyph(glyphs[i]).translated(at.x() + x, at.y()));
+                x += advances[i].x();
+            }
+            p.fillPath(path, Qt::black);
+        });
+        QVERIFY2(registered > thin * 13 / 10, qPrintable(QStringLiteral("%1 against %2").arg(registered).arg(thin)));
     }
 
     void formEncoding_data() {
