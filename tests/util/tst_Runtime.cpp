@@ -3,6 +3,7 @@
 #include "util/Fonts.h"
 #include "util/FormEncoder.h"
 #include "util/FrameTicker.h"
+#include "util/GameView.h"
 #include "util/KeyValueStore.h"
 #include "util/Tween.h"
 #include "util/WebClient.h"
@@ -94,6 +95,29 @@ private slots:
             p.fillPath(path, Qt::black);
         });
         QVERIFY2(registered > thin * 13 / 10, qPrintable(QStringLiteral("%1 against %2").arg(registered).arg(thin)));
+    }
+
+    void windowFitsTheScreen_data() {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("client");
+        const QMargins titled(8, 32, 8, 8);
+        QTest::newRow("large screen") << QSize(1920, 1040) << titled << QSize(1280, 720);
+        QTest::newRow("just fits with the frame") << QSize(1296, 760) << titled << QSize(1280, 720);
+        QTest::newRow("one pixel short") << QSize(1296, 759) << titled << QSize(1278, 718);
+        QTest::newRow("1280 x 720 screen") << QSize(1280, 720) << titled << QSize(1208, 679);
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << titled << QSize(1008, 567);
+        QTest::newRow("800 x 480 framed") << QSize(800, 480) << titled << QSize(782, 439);
+        QTest::newRow("800 x 480 no frame") << QSize(800, 480) << QMargins() << QSize(800, 450);
+    }
+    void windowFitsTheScreen() {
+        QFETCH(QSize, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, client);
+        const QSize size = GameView::fittingSize(available, frame);
+        QCOMPARE(size, client);
+        QVERIFY(size.grownBy(frame).width() <= available.width());
+        QVERIFY(size.grownBy(frame).height() <= available.height());
     }
 
     void formEncoding_data() {
