@@ -90,10 +90,16 @@ void SkinButton::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     painter->save();
     painter->setClipRect(r, Qt::IntersectClip);
 
-    if (!_skins[s].isEmpty())
+    if (!_skins[s].isEmpty()) {
         painter->drawPixmap(r.topLeft(), AssetClasses::pixmap(_skins[s], _size.toSize()));
-    else
+    } else if (s == Disabled && !_skins[Up].isEmpty()) {
+        // Without a disabled skin of its own a button keeps its look, dimmed.
+        painter->setOpacity(painter->opacity() * DisabledSkinOpacity);
+        painter->drawPixmap(r.topLeft(), AssetClasses::pixmap(_skins[Up], _size.toSize()));
+        painter->setOpacity(painter->opacity() / DisabledSkinOpacity);
+    } else {
         paintDefaultLook(painter, s);
+    }
 
     // Icon and label side by side, centred together.
     QSizeF iconSize;

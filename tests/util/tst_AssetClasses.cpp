@@ -69,10 +69,12 @@ private slots:
 
 void tst_AssetClasses::catalogueHasTheNinetyNineNames() {
     const QStringList &names = AssetClasses::names();
-    QCOMPARE(names.size(), 99);
-    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 99);
+    // The 99 pieces of the set, then our own neutral avatar.
+    QCOMPARE(names.size(), 100);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 100);
     QCOMPARE(names.first(), QStringLiteral("Quarlix_Logo"));
-    QCOMPARE(names.last(), QStringLiteral("ButtonScroll"));
+    QCOMPARE(names[98], QStringLiteral("ButtonScroll"));
+    QCOMPARE(names.last(), QStringLiteral("AvatarNeutral"));
     QStringList clips;
     for (const QString &n : names)
         if (AssetClasses::isClip(n)) clips << n;
@@ -85,7 +87,7 @@ void tst_AssetClasses::catalogueHasTheNinetyNineNames() {
              (QStringList{"hide", "show", "jack", "queen", "king"}));
     // No file lies in the resources without a name in the catalogue.
     const QStringList files = QDir(":/assets/art").entryList({"*.svg"}, QDir::Files);
-    QCOMPARE(files.size(), 99);
+    QCOMPARE(files.size(), 100);
 }
 
 void tst_AssetClasses::everyPieceLoadsAndDraws_data() {

@@ -183,7 +183,19 @@ void TableDisplay::onListed(const QString &name) {
         else
             _model->onCommand(e.data);
     });
+    connect(v, &Player::cardsRaisedChanged, this, &TableDisplay::restack);
     _views.insert(name, v);
+}
+
+// The user's cards raised for the draw lie above the chip layer and every
+// label of the table; at rest the seats lie under the chips.
+void TableDisplay::restack() {
+    for (QGraphicsItem *holder : _holders) {
+        bool raised = false;
+        for (QGraphicsItem *child : holder->childItems())
+            if (auto *v = qobject_cast<Player *>(child->toGraphicsObject()); v && v->isVisible() && v->cardsRaised()) raised = true;
+        holder->setZValue(raised ? RaisedSeatZ : 0);
+    }
 }
 
 void TableDisplay::onUnlisted(const QString &name) {
@@ -211,6 +223,7 @@ void TableDisplay::redraw() {
         }
         v->show();
     }
+    restack();
 }
 
 void TableDisplay::showControls() {
