@@ -253,9 +253,10 @@ QByteArray BoldFace::embolden(const QByteArray &ttf, double strengthX, double st
     tables[tag("head")] = head;
     tables[tag("loca")] = newLoca;
     tables[tag("glyf")] = newGlyf;
-    // Bitmaps and device metrics of the thin strokes, and a signature that no longer holds.
-    for (quint32 drop : {tag("EBDT"), tag("EBLC"), tag("EBSC"), tag("BDF "), tag("VDMX"), tag("hdmx"), tag("LTSH"),
-                         tag("DSIG")})
+    // Device metrics of the thin strokes, and a signature that no longer holds. The
+    // embedded bitmaps stay: their strikes decide the line metrics at those sizes
+    // (as in the regular face), while the text itself is drawn from the outlines.
+    for (quint32 drop : {tag("VDMX"), tag("hdmx"), tag("LTSH"), tag("DSIG")})
         tables.remove(drop);
 
     const int n = int(tables.size());

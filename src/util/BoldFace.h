@@ -6,8 +6,7 @@
 // ink of the regular face. Every simple outline is grown outward (stems by
 // strengthX, horizontal bars by strengthY, in em units) while the advance
 // widths, kerning and every other table stay as they are, so text set in the
-// derived face takes exactly the room the bold face gives it. Embedded
-// bitmaps are dropped, since they would show the old thin strokes.
+// derived face takes exactly the room the bold face gives it.
 class BoldFace {
 public:
     // The derived font file, or `ttf` itself when it cannot be read.
