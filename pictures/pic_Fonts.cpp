@@ -69,7 +69,8 @@ int main(int argc, char *argv[]) {
             drawRun(p, label, face.name + QStringLiteral(" %1 px").arg(size), QPointF(10, y + size * 0.8));
             p.setPen(Qt::black);
             qreal x = 200;
-            for (const QString &t : texts.mid(0, 2)) x += drawRun(p, font, t, QPointF(x, y + size * 0.8)) + 30;
+            for (const QString &t : texts.mid(0, 2))
+                x += drawRun(p, font, t, QPointF(x, y + size * 0.8)) + 30;
             y += size * 1.25 + 4;
         }
         y += 12;

@@ -20,7 +20,8 @@ const QString dir = QStringLiteral(POKER_PICTURES_DIR);
 void settle(int ms) {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 void onRealScreen() {
@@ -33,7 +34,8 @@ void onRealScreen() {
     settle(8000);
     QScreen *screen = view.screen();
     const QSize s = screen->size();
-    screen->grabWindow(0).save(dir + QStringLiteral("/start-screen-%1x%2.png").arg(s.width()).arg(s.height()));
+    screen->grabWindow(0).save(dir +
+                               QStringLiteral("/start-screen-%1x%2.png").arg(s.width()).arg(s.height()));
 }
 
 void drawn(const QSize &screenSize) {

@@ -9,16 +9,29 @@
 namespace {
 
 constexpr quint32 tag(const char (&t)[5]) {
-    return quint32(quint8(t[0])) << 24 | quint32(quint8(t[1])) << 16 | quint32(quint8(t[2])) << 8 | quint8(t[3]);
+    return quint32(quint8(t[0])) << 24 | quint32(quint8(t[1])) << 16 | quint32(quint8(t[2])) << 8 |
+           quint8(t[3]);
 }
 
-bool has(const QByteArray &d, qsizetype at, qsizetype n) { return at >= 0 && n >= 0 && at + n <= d.size(); }
-quint16 u16(const QByteArray &d, qsizetype at) { return qFromBigEndian<quint16>(d.constData() + at); }
-qint16 s16(const QByteArray &d, qsizetype at) { return qFromBigEndian<qint16>(d.constData() + at); }
-quint32 u32(const QByteArray &d, qsizetype at) { return qFromBigEndian<quint32>(d.constData() + at); }
+bool has(const QByteArray &d, qsizetype at, qsizetype n) {
+    return at >= 0 && n >= 0 && at + n <= d.size();
+}
+quint16 u16(const QByteArray &d, qsizetype at) {
+    return qFromBigEndian<quint16>(d.constData() + at);
+}
+qint16 s16(const QByteArray &d, qsizetype at) {
+    return qFromBigEndian<qint16>(d.constData() + at);
+}
+quint32 u32(const QByteArray &d, qsizetype at) {
+    return qFromBigEndian<quint32>(d.constData() + at);
+}
 
-void put16(QByteArray &d, qsizetype at, quint16 v) { qToBigEndian<quint16>(v, d.data() + at); }
-void put32(QByteArray &d, qsizetype at, quint32 v) { qToBigEndian<quint32>(v, d.data() + at); }
+void put16(QByteArray &d, qsizetype at, quint16 v) {
+    qToBigEndian<quint16>(v, d.data() + at);
+}
+void put32(QByteArray &d, qsizetype at, quint32 v) {
+    qToBigEndian<quint32>(v, d.data() + at);
+}
 void append16(QByteArray &d, quint16 v) {
     char b[2];
     qToBigEndian<quint16>(v, b);
@@ -30,14 +43,16 @@ void append32(QByteArray &d, quint32 v) {
     d.append(b, 4);
 }
 void pad4(QByteArray &d) {
-    while (d.size() % 4) d.append('\0');
+    while (d.size() % 4)
+        d.append('\0');
 }
 
 quint32 checksum(const QByteArray &d) {
     quint32 sum = 0;
     QByteArray padded = d;
     pad4(padded);
-    for (qsizetype i = 0; i < padded.size(); i += 4) sum += u32(padded, i);
+    for (qsizetype i = 0; i < padded.size(); i += 4)
+        sum += u32(padded, i);
     return sum;
 }
 
@@ -69,7 +84,8 @@ bool decodeSimple(const QByteArray &g, Outline &out) {
         flags.push_back(f);
         if (f & 8) {
             if (!has(g, at, 1)) return false;
-            for (int r = quint8(g[at++]); r > 0 && int(flags.size()) < points; --r) flags.push_back(f);
+            for (int r = quint8(g[at++]); r > 0 && int(flags.size()) < points; --r)
+                flags.push_back(f);
         }
     }
     auto coords = [&](quint8 shortBit, quint8 sameBit, std::vector<double> &into) {
@@ -89,7 +105,8 @@ bool decodeSimple(const QByteArray &g, Outline &out) {
         return true;
     };
     if (!coords(2, 16, out.x) || !coords(4, 32, out.y)) return false;
-    for (quint8 f : flags) out.on.push_back(f & 1);
+    for (quint8 f : flags)
+        out.on.push_back(f & 1);
     return true;
 }
 
@@ -105,13 +122,17 @@ QByteArray encodeSimple(const Outline &o) {
     append16(g, quint16(*std::min_element(ys.begin(), ys.end())));
     append16(g, quint16(*std::max_element(xs.begin(), xs.end())));
     append16(g, quint16(*std::max_element(ys.begin(), ys.end())));
-    for (int e : o.ends) append16(g, quint16(e));
+    for (int e : o.ends)
+        append16(g, quint16(e));
     append16(g, 0);
-    for (bool on : o.on) g.append(char(on ? 1 : 0)); // every delta as a full 16-bit word
+    for (bool on : o.on)
+        g.append(char(on ? 1 : 0)); // every delta as a full 16-bit word
     int prev = 0;
-    for (int v : xs) append16(g, quint16(v - std::exchange(prev, v)));
+    for (int v : xs)
+        append16(g, quint16(v - std::exchange(prev, v)));
     prev = 0;
-    for (int v : ys) append16(g, quint16(v - std::exchange(prev, v)));
+    for (int v : ys)
+        append16(g, quint16(v - std::exchange(prev, v)));
     return g;
 }
 
@@ -214,7 +235,9 @@ QByteArray BoldFace::embolden(const QByteArray &ttf, double strengthX, double st
     const bool longLoca = s16(head, 50) == 1;
     const int glyphs = u16(maxp, 4);
     if (em <= 0 || !has(loca, 0, (glyphs + 1) * (longLoca ? 4 : 2))) return ttf;
-    auto locaAt = [&](int g) -> qsizetype { return longLoca ? qsizetype(u32(loca, 4 * g)) : 2 * qsizetype(u16(loca, 2 * g)); };
+    auto locaAt = [&](int g) -> qsizetype {
+        return longLoca ? qsizetype(u32(loca, 4 * g)) : 2 * qsizetype(u16(loca, 2 * g));
+    };
 
     const double sx = strengthX * em, sy = strengthY * em;
     QByteArray newGlyf, newLoca;
@@ -261,7 +284,8 @@ QByteArray BoldFace::embolden(const QByteArray &ttf, double strengthX, double st
 
     const int n = int(tables.size());
     int selector = 0;
-    while ((2 << selector) <= n) ++selector;
+    while ((2 << selector) <= n)
+        ++selector;
     const int range = (1 << selector) * 16;
     QByteArray out;
     append32(out, version);

@@ -21,7 +21,8 @@ QByteArray resource(const QString &path) {
 QByteArray Fonts::boldFaceData() {
     // The bold file we ship has the bold face's widths but the regular
     // face's strokes; the ink is added here, the widths stay.
-    return BoldFace::embolden(resource(QStringLiteral(":/fonts/tahomabd.ttf")), BoldStemGrowth, BoldBarGrowth);
+    return BoldFace::embolden(resource(QStringLiteral(":/fonts/tahomabd.ttf")), BoldStemGrowth,
+                              BoldBarGrowth);
 }
 
 bool Fonts::registerFonts() {
@@ -39,7 +40,9 @@ bool Fonts::registerFonts() {
     return ok;
 }
 
-QString Fonts::family() { return loadedFamily(); }
+QString Fonts::family() {
+    return loadedFamily();
+}
 
 QFont Fonts::font(const QString &name, qreal pixelSize, bool bold) {
     registerFonts();

@@ -276,13 +276,15 @@ void tst_Controls::disabledButtonKeepsItsSkinDimmed() {
     QPainter painter(&image);
     scene.render(&painter, QRectF(0, 0, 400, 60), QRectF(0, 0, 400, 60));
     painter.end();
-    const QColor on = image.pixelColor(50, 30), off = image.pixelColor(170, 30), yellow = image.pixelColor(290, 30);
+    const QColor on = image.pixelColor(50, 30), off = image.pixelColor(170, 30),
+                 yellow = image.pixelColor(290, 30);
     QVERIFY2(on.green() > on.red() + 40, qPrintable(on.name()));
     // Still green, and paler over white.
     QVERIFY2(off.green() > off.red() + 15 && off.green() > off.blue() + 15, qPrintable(off.name()));
     QVERIFY2(off.lightness() > on.lightness() + 30, qPrintable(off.name()));
     // The yellow skin: red and green well above blue.
-    QVERIFY2(yellow.red() > yellow.blue() + 30 && yellow.green() > yellow.blue() + 15, qPrintable(yellow.name()));
+    QVERIFY2(yellow.red() > yellow.blue() + 30 && yellow.green() > yellow.blue() + 15,
+             qPrintable(yellow.name()));
 }
 
 void tst_Controls::buttonStates() {

@@ -76,7 +76,8 @@ private slots:
             p.end();
             qint64 sum = 0;
             for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) sum += 255 - qGray(image.pixel(x, y));
+                for (int x = 0; x < image.width(); ++x)
+                    sum += 255 - qGray(image.pixel(x, y));
             return sum;
         };
         const qint64 registered = ink([&](QPainter &p, QPointF at) {
@@ -94,7 +95,8 @@ private slots:
             }
             p.fillPath(path, Qt::black);
         });
-        QVERIFY2(registered > thin * 13 / 10, qPrintable(QStringLiteral("%1 against %2").arg(registered).arg(thin)));
+        QVERIFY2(registered > thin * 13 / 10,
+                 qPrintable(QStringLiteral("%1 against %2").arg(registered).arg(thin)));
     }
 
     void windowFitsTheScreen_data() {
@@ -201,10 +203,12 @@ private slots:
         auto *receiver = new QObject;
         int calls = 0;
         _web->clearRequests();
-        WebClient::instance().post(_web->url() + "/late", {}, receiver, [&](bool, const QString &) { ++calls; });
+        WebClient::instance().post(_web->url() + "/late", {}, receiver,
+                                   [&](bool, const QString &) { ++calls; });
         delete receiver;
         int witness = 0;
-        WebClient::instance().post(_web->url() + "/late", {}, this, [&](bool, const QString &) { ++witness; });
+        WebClient::instance().post(_web->url() + "/late", {}, this,
+                                   [&](bool, const QString &) { ++witness; });
         QTRY_COMPARE(_web->requestsTo("/late").size(), 2);
         QTRY_COMPARE(witness, 1);
         QCOMPARE(calls, 0);
@@ -264,7 +268,8 @@ private slots:
         bool done = false;
         auto *item = new QTimer(&target); // any object with a numeric property
         item->setInterval(0);
-        QAbstractAnimation *anim = Tween::to(item, "interval", 100, 200, QEasingCurve::Linear, 50, [&] { done = true; });
+        QAbstractAnimation *anim =
+            Tween::to(item, "interval", 100, 200, QEasingCurve::Linear, 50, [&] { done = true; });
         anim->setCurrentTime(150);
         QCOMPARE(item->interval(), 50);
         anim->setCurrentTime(250);

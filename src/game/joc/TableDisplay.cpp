@@ -78,7 +78,8 @@ TableDisplay::TableDisplay(GameManager *model) : QGraphicsObject(nullptr), _mode
     _chips->setParentItem(this);
 
     GameManager *m = _model;
-    connect(m, &GameManager::chipsBet, _chips, [this](int seat, int amount) { _chips->putBetAmount(seat, amount); });
+    connect(m, &GameManager::chipsBet, _chips,
+            [this](int seat, int amount) { _chips->putBetAmount(seat, amount); });
     connect(m, &GameManager::chipsToPot, _chips, &BetManager::endBettingRound);
     connect(m, &GameManager::chipsCleared, _chips, &BetManager::initBets);
     connect(m, &GameManager::chipsToWinners, _chips, &BetManager::endBetRoundWinner);
@@ -142,7 +143,8 @@ TableDisplay::TableDisplay(GameManager *model) : QGraphicsObject(nullptr), _mode
     connect(m, &GameManager::controlsChanged, this, &TableDisplay::showControls);
 
     setParentItem(model);
-    for (const auto &p : m->players()) onListed(p.name);
+    for (const auto &p : m->players())
+        onListed(p.name);
     redraw();
     updateLang();
 }
@@ -193,7 +195,9 @@ void TableDisplay::restack() {
     for (QGraphicsItem *holder : _holders) {
         bool raised = false;
         for (QGraphicsItem *child : holder->childItems())
-            if (auto *v = qobject_cast<Player *>(child->toGraphicsObject()); v && v->isVisible() && v->cardsRaised()) raised = true;
+            if (auto *v = qobject_cast<Player *>(child->toGraphicsObject());
+                v && v->isVisible() && v->cardsRaised())
+                raised = true;
         holder->setZValue(raised ? RaisedSeatZ : 0);
     }
 }

@@ -17,9 +17,9 @@
 #include <QFontMetricsF>
 #include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsSimpleTextItem>
 #include <QPainterPath>
 #include <QPen>
-#include <QGraphicsSimpleTextItem>
 #include <QVariantAnimation>
 #include <cmath>
 
@@ -28,7 +28,7 @@ constexpr qreal OwnCardScale = 0.92;
 constexpr qreal FanScale = 0.5;
 constexpr qreal FlipY = 45;
 constexpr qreal OwnRestY = 40;
-constexpr qreal ScoreZ = 2;      // above the cards shown at the showdown
+constexpr qreal ScoreZ = 2;       // above the cards shown at the showdown
 constexpr qreal RaisedCardsZ = 3; // above the labels, the timer, the marks and the icon buttons
 const QColor NameColor(0xFF, 0xFF, 0xFF);
 const QColor ActionColor(0xFF, 0xD2, 0x3C);
@@ -186,7 +186,8 @@ void Player::layoutScore() {
         _scoreLabel->setPos(Width - 5 - w, 38);
     if (_scorePlate) {
         QPainterPath plate;
-        plate.addRoundedRect(_scoreLabel->mapRectToParent(_scoreLabel->boundingRect()).adjusted(-3, 0, 3, 0), 4, 4);
+        plate.addRoundedRect(_scoreLabel->mapRectToParent(_scoreLabel->boundingRect()).adjusted(-3, 0, 3, 0),
+                             4, 4);
         _scorePlate->setPath(plate);
     }
 }
@@ -339,10 +340,8 @@ void Player::animateCardsDown() {
     if (!_addedToStage) return;
     // The cards stay above the labels until they are back at rest.
     for (int i = 0; i < 5; ++i)
-        moveCard(i, QPointF(8 + 18 * i, 40), OwnCardScale, i == 4 ? std::function<void()>([this] {
-            setCardsRaised(false);
-        })
-                                                                   : std::function<void()>());
+        moveCard(i, QPointF(8 + 18 * i, 40), OwnCardScale,
+                 i == 4 ? std::function<void()>([this] { setCardsRaised(false); }) : std::function<void()>());
 }
 
 void Player::setCardsRaised(bool raised) {
