@@ -44,6 +44,11 @@ public:
     // Removes the listeners and stops the keep-alive; the socket stays as it is.
     void cleanUp();
 
+    // The framing of what arrives: bytes are held until their zero byte, and
+    // each message is decoded whole and reported. Also fed directly by the
+    // router benchmark.
+    void receiveBytes(const QByteArray &bytes);
+
     bool isConnected() const { return _state == State::Connected; }
     bool keepAliveRunning() const;
     // Bytes received and held until their zero byte arrives.

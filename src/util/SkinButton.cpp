@@ -15,6 +15,8 @@ constexpr qreal IconGap = 4;
 SkinButton::SkinButton(QGraphicsItem *parent) : QGraphicsObject(parent) {
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
+    // Drawn again only when its state, size, art or label change.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     _TF = TextFormat(Fonts::Regular, 12, Qt::black);
     _TF_disabled = TextFormat(Fonts::Regular, 12, QColor(0x99, 0x99, 0x99));
     _labelFormat = _TF;

@@ -6,6 +6,7 @@
 #include "game/joc/components/CustomSitDownButton.h"
 #include "game/joc/components/Player.h"
 #include "game/joc/components/SitDownManager.h"
+#include "util/TextLabel.h"
 #include "util/AssetClasses.h"
 #include "util/CustomButton.h"
 #include "util/Fonts.h"
@@ -21,7 +22,7 @@
 namespace {
 
 QGraphicsSimpleTextItem *label(const QString &font, qreal size, QColor colour, QGraphicsItem *parent) {
-    auto *t = new QGraphicsSimpleTextItem(parent);
+    auto *t = new TextLabel(parent);
     t->setFont(Fonts::font(font, size));
     t->setBrush(colour);
     return t;

@@ -1,5 +1,6 @@
 #include "game/joc/components/CustomCheckBox.h"
 
+#include "util/TextLabel.h"
 #include "util/AssetClasses.h"
 #include "util/Fonts.h"
 
@@ -16,13 +17,13 @@ const QColor HaloColor(0x5A, 0x3C, 0x00);
 CustomCheckBox::CustomCheckBox(qreal width, QGraphicsItem *parent) : QGraphicsObject(parent), _width(width) {
     setAcceptedMouseButtons(Qt::NoButton);
     // White on the yellow art reads only with a dark edge around it.
-    _halo = new QGraphicsSimpleTextItem(this);
+    _halo = new TextLabel(this);
     _halo->setAcceptedMouseButtons(Qt::NoButton);
     _halo->setFont(Fonts::font(Fonts::Regular, 13));
     _halo->setBrush(HaloColor);
     _halo->setPen(QPen(HaloColor, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     _halo->setPos(Box.right() + 5, 2);
-    _label = new QGraphicsSimpleTextItem(this);
+    _label = new TextLabel(this);
     _label->setAcceptedMouseButtons(Qt::NoButton);
     _label->setFont(Fonts::font(Fonts::Regular, 13));
     _label->setBrush(QColor(0xFF, 0xFF, 0xFF));

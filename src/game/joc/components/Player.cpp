@@ -7,6 +7,7 @@
 #include "game/joc/components/CustomTimer.h"
 #include "game/joc/components/HalfBrightnessEffect.h"
 #include "game/joc/components/UserPictureRequest.h"
+#include "util/TextLabel.h"
 #include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
 #include "util/Fonts.h"
@@ -84,7 +85,7 @@ void Player::build() {
         _scorePlate->setBrush(QColor(0, 0, 0, 170));
         _scorePlate->setZValue(ScoreZ);
     }
-    _scoreLabel = new QGraphicsSimpleTextItem(this);
+    _scoreLabel = new TextLabel(this);
     _scoreLabel->setFont(Fonts::font(Fonts::Bold, 12));
     _scoreLabel->setBrush(ScoreColor);
     _scoreLabel->setZValue(ScoreZ);
@@ -107,10 +108,10 @@ void Player::build() {
         _cardViews.append(card);
     }
 
-    _nameLabel = new QGraphicsSimpleTextItem(this);
+    _nameLabel = new TextLabel(this);
     _nameLabel->setFont(Fonts::font(Fonts::Bold, 12));
     _nameLabel->setBrush(NameColor);
-    _actionLabel = new QGraphicsSimpleTextItem(this);
+    _actionLabel = new TextLabel(this);
     _actionLabel->setFont(Fonts::font(Fonts::Bold, 12));
     _actionLabel->setBrush(ActionColor);
     _actionLabel->hide();
