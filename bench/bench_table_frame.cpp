@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -32,6 +33,11 @@ bool waitFor(const std::function<bool()> &done, int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 void settle(int ms) {
     waitFor([] { return false; }, ms);
@@ -77,22 +83,29 @@ int main(int argc, char **argv) {
         draw(); // warm the caches
 
     const int frames = 300;
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     ms.reserve(frames);
+    cpu.reserve(frames);
     for (int i = 0; i < frames; ++i) {
         settle(8); // the turn timer moves on between frames
         QElapsedTimer clock;
+        const double cpuBefore = cpuMs();
         clock.start();
         draw();
         ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        cpu.push_back(cpuMs() - cpuBefore);
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(cpu.begin(), cpu.end());
     const double median = ms[ms.size() / 2];
     std::printf(
         "table frame %dx%d (surface x%.2f), %d frames mid-hand: median %.3f ms, p90 %.3f ms, min %.3f ms "
         "(goal median <= 1 ms)\n",
         size.width(), size.height(), root->surfaceScale(), frames, median, ms[ms.size() * 9 / 10],
         ms.front());
+    // The processor time of all the process's threads: what a frame costs
+    // however busy the machine is with other work.
+    std::printf("table frame processor time: median %.3f ms\n", cpu[cpu.size() / 2]);
     const QByteArray png = qgetenv("POKER_BENCH_FRAME_PNG"); // where to keep the last frame for a look
     if (!png.isEmpty()) frame.save(QString::fromLocal8Bit(png));
     table->closeConnections();
