@@ -1,5 +1,6 @@
 #include "FakeWebService.h"
 
+#include "util/BoldFace.h"
 #include "util/Fonts.h"
 #include "util/FormEncoder.h"
 #include "util/FrameTicker.h"
@@ -97,6 +98,24 @@ private slots:
         });
         QVERIFY2(registered > thin * 13 / 10,
                  qPrintable(QStringLiteral("%1 against %2").arg(registered).arg(thin)));
+    }
+
+    // Whatever it cannot read it hands back untouched; cut anywhere, the
+    // bold file never makes it read past its end.
+    void boldFaceLeavesWhatItCannotRead() {
+        QFile file(QStringLiteral(":/fonts/tahomabd.ttf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ttf = file.readAll();
+        QCOMPARE(BoldFace::embolden(QByteArray(), 0.06, 0.03), QByteArray());
+        QCOMPARE(BoldFace::embolden(QByteArray("not a font at all"), 0.06, 0.03),
+                 QByteArray("not a font at all"));
+        for (qsizetype cut : {qsizetype(12), qsizetype(200), ttf.size() / 3, ttf.size() - 1}) {
+            const QByteArray part = ttf.left(cut);
+            QCOMPARE(BoldFace::embolden(part, 0.06, 0.03), part);
+        }
+        const QByteArray derived = BoldFace::embolden(ttf, 0.06, 0.03);
+        QVERIFY(derived != ttf);
+        QVERIFY(QRawFont(derived, 16).isValid());
     }
 
     void windowFitsTheScreen_data() {
