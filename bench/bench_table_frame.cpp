@@ -81,7 +81,6 @@ int main(int argc, char **argv) {
     auto draw = [&] { view.viewport()->render(&frame); };
     for (int i = 0; i < 20; ++i)
         draw(); // warm the caches
-    { QElapsedTimer w; w.start(); for (int i = 0; i < 3000; ++i) draw(); std::printf("3000 draws %lld ms\n", (long long)w.elapsed()); }
 
     const int frames = 300;
     std::vector<double> ms, cpu;

@@ -60,8 +60,6 @@ void Card::makeArt() {
     _myCard->gotoAndStop(Hide);
     _frameShown = Hide;
     _cardContainer = new QGraphicsPixmapItem(this);
-    // Kept at the device's scale: the seat draws its cards scaled.
-    _cardContainer->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     _cardContainer->setTransformationMode(Qt::FastTransformation);
 }
 
