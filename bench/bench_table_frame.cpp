@@ -1,89 +1,113 @@
-// Draws frames of a full table (six seats with cards and running turn timers,
-// the action bar in the betting phase) offscreen in software and prints the
-// median time of one frame.
-#include "game/joc/GameProperties.h"
-#include "game/joc/GameStates.h"
-#include "game/joc/components/ActionManager.h"
-#include "game/joc/components/CustomTimer.h"
-#include "game/joc/components/Player.h"
-#include "game/joc/components/SitDownManager.h"
-#include "util/ArtPiece.h"
-#include "util/AssetClasses.h"
+// Frames of the window in the middle of a hand, as the window draws them: the
+// entry object in its view at 1280 x 720 (the design surface scaled by 1.5 at
+// x = 40), a table screen opened through the command bus and fed by a
+// loopback table server, four seated players in the betting phase on the
+// user's turn with the turn timer running. Prints the median time of one
+// frame of the whole window, drawn offscreen in software.
+#include "LoopbackServers.h"
+#include "TableSession.h"
+#include "game/GameWindow.h"
+#include "game/SocketManager.h"
+#include "game/joc/DisplayManager.h"
+#include "quarlixPoker.h"
+#include "util/BuildSettings.h"
+#include "util/GameView.h"
 #include "util/Lang.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
+
+namespace {
+bool waitFor(const std::function<bool()> &done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+void settle(int ms) {
+    waitFor([] { return false; }, ms);
+}
+} // namespace
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    LoopbackServers servers;
+    BuildSettings settings = BuildSettings::defaults();
+    settings.siteUrl = servers.webUrl();
+    settings.socketHost = QStringLiteral("127.0.0.1");
+    settings.socketPort = servers.tablePort();
+    BuildSettings::setForTest(settings);
+
+    auto *root = new quarlixPoker;
+    GameView view(root);
+    view.resize(1280, 720);
+    view.show();
+    if (!waitFor([&] { return root->isInitialized(); }, 10000)) return 1;
     Lang::populateLang(Lang::EN_LANG);
-    GameProperties::_numeUtl = QStringLiteral("player0");
-    GameProperties::_timeout = QStringLiteral("20");
+    root->handleLine(QStringLiteral("hideFrontpage"));
+    root->handleLine(QStringLiteral("openGame A1 C1"));
+    auto *table = qobject_cast<GameWindow *>(root->screen(QStringLiteral("gameWindow")));
+    if (!table || !waitFor([&] { return servers.authReceived(); }, 10000)) return 1;
+    const QStringList names = {"me", "bob", "ana", "cid"};
+    const QStringList lines = QStringList{TableSession::authOk()} + TableSession::midHand(names);
+    qint64 received = 0;
+    QObject::connect(table->socket(), &SocketManager::gameEvent, [&](const GameEvent &e) {
+        if (e.type == GameEvent::Data_Received) ++received;
+    });
+    for (const QString &l : lines)
+        servers.send(LoopbackServers::frame(l));
+    if (!waitFor([&] { return received >= lines.size(); }, 10000)) return 1;
+    settle(1500); // the chips have landed on their piles
 
-    QGraphicsScene scene(0, 0, 800, 480);
-    ArtPiece *background = AssetClasses::create(QStringLiteral("TableBackground"));
-    background->setSize(800, 480);
-    scene.addItem(background);
-    auto *bar = new ActionManager;
-    scene.addItem(bar);
-    bar->setPos(0, 420);
-    auto *seats = new SitDownManager;
-    scene.addItem(seats);
-
-    qint64 now = 0;
-    const QPointF holders[6] = {{460, 290}, {240, 290}, {85, 160}, {160, 20}, {550, 20}, {585, 160}};
-    QList<Player *> players;
-    for (int s = 0; s < 6; ++s) {
-        auto *p = new Player(QStringLiteral("player%1").arg(s), 1500 + 2500 * s);
-        p->setGameState(GameStates::PLAYING);
-        p->setTablePos(s);
-        scene.addItem(p);
-        p->setPos(holders[s]);
-        seats->playerSitDown(s, false);
-        for (int i = 0; i < 5; ++i) {
-            // The own seat shows its faces, the others a mix of backs and shown faces.
-            if (s == 0 || i % 2 == 0) p->setCardWithoutAnim(i, (s + i) % 4, 2 + (3 * s + i) % 13);
-        }
-        p->timer()->setClock([&now] { return now; });
-        p->setActive();
-        players << p;
-    }
-    bar->setNewState(GameStates::PLACE_BET);
-    bar->myTurn(40, 5000, 0, GameStates::PLACE_BET, 20);
-
-    QImage frame(800, 480, QImage::Format_ARGB32_Premultiplied);
-    auto draw = [&] {
-        frame.fill(Qt::black);
-        QPainter painter(&frame);
-        scene.render(&painter, QRectF(0, 0, 800, 480), QRectF(0, 0, 800, 480));
-    };
+    const QSize size = view.viewport()->size();
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    auto draw = [&] { view.viewport()->render(&frame); };
     for (int i = 0; i < 20; ++i)
         draw(); // warm the caches
 
-    const int frames = 400;
-    std::vector<double> ms;
+    const int frames = 300;
+    std::vector<double> ms, cpu;
     ms.reserve(frames);
+    cpu.reserve(frames);
     for (int i = 0; i < frames; ++i) {
-        now += 16; // the timers move on every frame
-        for (Player *p : players)
-            p->timer()->tick();
+        settle(8); // the turn timer moves on between frames
         QElapsedTimer clock;
+        const double cpuBefore = cpuMs();
         clock.start();
         draw();
-        ms.push_back(clock.nsecsElapsed() / 1e6);
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        cpu.push_back(cpuMs() - cpuBefore);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("table frame 800x480, %d frames: median %.3f ms, p90 %.3f ms, min %.3f ms\n", frames,
-                ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.front());
-    for (Player *p : players)
-        p->cleanUp();
-    bar->cleanUp();
-    return 0;
+    std::sort(cpu.begin(), cpu.end());
+    const double median = ms[ms.size() / 2];
+    std::printf(
+        "table frame %dx%d (surface x%.2f), %d frames mid-hand: median %.3f ms, p90 %.3f ms, min %.3f ms "
+        "(goal median <= 1 ms)\n",
+        size.width(), size.height(), root->surfaceScale(), frames, median, ms[ms.size() * 9 / 10],
+        ms.front());
+    // The processor time of all the process's threads: what a frame costs
+    // however busy the machine is with other work.
+    std::printf("table frame processor time: median %.3f ms\n", cpu[cpu.size() / 2]);
+    const QByteArray png = qgetenv("POKER_BENCH_FRAME_PNG"); // where to keep the last frame for a look
+    if (!png.isEmpty()) frame.save(QString::fromLocal8Bit(png));
+    table->closeConnections();
+    return 0; // a missed goal is reported above, not a failure of the run
 }

@@ -2,6 +2,7 @@
 #include "util/GameView.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -11,7 +12,9 @@ int main(int argc, char *argv[]) {
     auto *root = new quarlixPoker;
     GameView view(root);
     view.setWindowTitle(QStringLiteral("Quarlix Poker"));
-    view.resize(1280, 720);
+    view.fitToScreen();
     view.show();
+    // Once the window manager has framed the window its real frame is known.
+    QTimer::singleShot(0, &view, &GameView::fitToScreen);
     return app.exec();
 }

@@ -3,12 +3,9 @@
 #include "util/ArtPiece.h"
 #include "util/FrameTicker.h"
 
-#include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
-#include <QImage>
-#include <QPainter>
 #include <QPauseAnimation>
 #include <QPropertyAnimation>
 #include <QRandomGenerator>
@@ -32,37 +29,6 @@ struct Stage {
     void seek(int ms) {
         splash->timeline()->setCurrentTime(ms);
         FrameTicker::instance().tick();
-    }
-    void savePng(const QString &file) {
-        QImage image(800, 480, QImage::Format_ARGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        scene.render(&painter, QRectF(0, 0, 800, 480), QRectF(0, 0, 800, 480));
-        // Stand-in art is one grey: outline every piece, and fill the chips with their colour.
-        const QHash<QString, QColor> fills{{"Blue", QColor(40, 90, 220)},
-                                           {"Red", QColor(210, 40, 40)},
-                                           {"Black", QColor(20, 20, 20)},
-                                           {"Green", QColor(30, 160, 60)}};
-        for (QGraphicsItem *item : scene.items(Qt::AscendingOrder)) {
-            auto *art = dynamic_cast<ArtPiece *>(item);
-            if (!art) continue;
-            const QRectF r = art->sceneBoundingRect();
-            const QString colour = art->name().section(QLatin1Char('_'), 0, 0);
-            if (fills.contains(colour) && art->name().size() <= colour.size() + 2) {
-                painter.setPen(QPen(Qt::white, 0.5));
-                painter.setBrush(fills[colour]);
-                painter.drawRect(r.adjusted(0, 0, 0, -45));
-            } else {
-                painter.setPen(QPen(Qt::yellow, 1));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(r);
-                painter.drawText(r.topLeft() + QPointF(3, 12), art->name());
-            }
-        }
-        painter.end();
-        QDir().mkpath(QStringLiteral(POKER_TEST_OUTPUT_DIR));
-        image.save(QStringLiteral(POKER_TEST_OUTPUT_DIR "/") + file);
     }
 };
 
@@ -279,15 +245,6 @@ private slots:
         delete splash;
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(775, 20));
         QCOMPARE(lines, QStringList{"toggleTabWindow"});
-    }
-
-    void pictures() {
-        Stage half(11);
-        half.seek(3775);
-        half.savePng("splash_half.png");
-        Stage full(11);
-        full.seek(7550);
-        full.savePng("splash_100.png");
     }
 };
 

@@ -2,12 +2,9 @@
 #include "util/ArtPiece.h"
 #include "util/Lang.h"
 
-#include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
-#include <QImage>
-#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -34,16 +31,6 @@ struct Stage {
     }
     void click(const QPointF &p) {
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(p));
-    }
-    void savePng(const QString &file) {
-        QImage image(1600, 100, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        scene.render(&painter, QRectF(0, 0, 1600, 100), QRectF(0, 0, 800, 50));
-        painter.end();
-        QDir().mkpath(QStringLiteral(POKER_TEST_OUTPUT_DIR));
-        image.save(QStringLiteral(POKER_TEST_OUTPUT_DIR "/") + file);
     }
 };
 } // namespace
@@ -220,15 +207,6 @@ private slots:
         QGraphicsSimpleTextItem *rest = stage.header->userRestText();
         QCOMPARE(rest->x() + rest->boundingRect().width(), 740.0);
         Lang::populateLang(Lang::EN_LANG);
-    }
-
-    void pictures() {
-        Stage user;
-        user.header->setUserData("bob", "1200", "3", "RO", "b@x.ro");
-        user.savePng("header_user.png");
-        Stage guest;
-        guest.header->setUserData("guest_48213", "5000", "1", "RO", "");
-        guest.savePng("header_guest.png");
     }
 };
 

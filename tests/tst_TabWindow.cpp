@@ -3,11 +3,8 @@
 #include "util/Lang.h"
 
 #include <QAbstractAnimation>
-#include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QImage>
-#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -263,35 +260,6 @@ private slots:
         Stage stage;
         stage.menu->selectTab(TabWindow::SETTINGS_WINDOW);
         QCOMPARE(stage.lines, QStringList{"openWindow settingsWindow"});
-    }
-
-    void pictures() {
-        Stage open;
-        open.settle();
-        render(open.scene, "tabmenu_open.png");
-        Stage fromTable;
-        fromTable.settle();
-        fromTable.menu->showLines();
-        render(fromTable.scene, "tabmenu_with_strip.png");
-        Stage sliding;
-        sliding.menu->animate();
-        sliding.menu->animation()->pause();
-        sliding.menu->animation()->setCurrentTime(1000);
-        render(sliding.scene, "tabmenu_sliding.png");
-    }
-
-private:
-    static void render(QGraphicsScene &scene, const QString &file) {
-        // The right end of the surface, where the menu drops from the header.
-        const QRectF source(550, 0, 250, 260);
-        QImage image(500, 520, QImage::Format_ARGB32);
-        image.fill(QColor(0x2a4a6a));
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        scene.render(&painter, QRectF(0, 0, 500, 520), source);
-        painter.end();
-        QDir().mkpath(QStringLiteral(POKER_TEST_OUTPUT_DIR));
-        image.save(QStringLiteral(POKER_TEST_OUTPUT_DIR "/") + file);
     }
 };
 

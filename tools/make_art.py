@@ -665,6 +665,17 @@ def make_slot():
     spin("SpinButtonDisabledSlotMachine", "#b8b8b8", "#8a8a8a", "#5a5a5a", "SPIN")
 
 
+def make_avatar():
+    # The neutral face of a seat whose player's picture has not come: a calm
+    # silhouette on slate, quiet enough to sit beside any loaded picture.
+    defs = lgrad("g", [(0, "#56657a"), (1, "#2c3645")])
+    body = (rect(0, 0, 70, 70, 8, "url(#g)")
+            + circle(35, 27, 13, "#c9d3de")
+            + path("M11 70 C11 52 21 44 35 44 C49 44 59 52 59 70 Z", "#c9d3de")
+            + rect(0.75, 0.75, 68.5, 68.5, 7.5, None, "#1d2530", 1.5))
+    put("AvatarNeutral", svg(70, 70, body, defs))
+
+
 def main():
     make_controls()
     make_icons()
@@ -676,6 +687,7 @@ def main():
     make_gear()
     make_connect()
     make_slot()
+    make_avatar()
     os.makedirs(OUT, exist_ok=True)
     for name, content in sorted(FILES.items()):
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:

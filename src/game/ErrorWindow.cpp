@@ -1,6 +1,7 @@
 #include "game/ErrorWindow.h"
 
 #include "TabWindow.h"
+#include "util/TextLabel.h"
 #include "util/CustomButton.h"
 #include "util/Fonts.h"
 #include "util/Lang.h"
@@ -31,14 +32,14 @@ void ErrorWindow::build() {
     auto *strip = new QGraphicsRectItem(18, 70, 40, 90, this);
     strip->setBrush(QColor(0xF7, 0x93, 0x1E));
     strip->setPen(Qt::NoPen);
-    auto *mark = new QGraphicsSimpleTextItem(QStringLiteral("!"), this);
+    auto *mark = new TextLabel(QStringLiteral("!"), this);
     mark->setFont(Fonts::font(Fonts::Bold, 72, true));
     mark->setBrush(Qt::white);
     const QRectF markRect = mark->boundingRect();
     mark->setPos(18 + (40 - markRect.width()) / 2, 70 + (90 - markRect.height()) / 2);
 
     _titleText = Lang::getLang(QStringLiteral("connection_error"));
-    _title = new QGraphicsSimpleTextItem(this);
+    _title = new TextLabel(this);
     _title->setFont(Fonts::font(Fonts::Bold, 20, true));
     _title->setBrush(Qt::black);
     _title->setPos(60, 70);

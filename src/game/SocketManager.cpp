@@ -108,13 +108,18 @@ void SocketManager::fail() {
     _buffer.clear();
     // Nothing is read or reported after a failure. The keep-alive ticks on;
     // sendData drops its lines.
-    _socket->abort();
+    if (_socket) _socket->abort();
     raise(GameEvent::Connection_Error);
 }
 
 void SocketManager::onSocketData() {
     if (_state != State::Connected) return;
-    _buffer.append(_socket->readAll());
+    receiveBytes(_socket->readAll());
+}
+
+void SocketManager::receiveBytes(const QByteArray &bytes) {
+    if (_state == State::Closed || _state == State::Failed) return;
+    _buffer.append(bytes);
     QPointer<SocketManager> guard(this);
     qsizetype start = 0;
     while (true) {
@@ -123,7 +128,8 @@ void SocketManager::onSocketData() {
         const QString message = QString::fromUtf8(_buffer.constData() + start, end - start);
         start = end + 1;
         raise(GameEvent::Data_Received, Base64::Decode(message));
-        if (!guard || _state != State::Connected) return;
+        // A listener may have closed the connection or dropped this client.
+        if (!guard || _state == State::Closed || _state == State::Failed) return;
     }
     _buffer.remove(0, start);
     if (_buffer.size() > MAX_PENDING_BYTES) fail();

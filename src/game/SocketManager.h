@@ -47,6 +47,11 @@ public:
     // raises nothing, then or later. For an owner that is being dropped.
     void abort();
 
+    // The framing of what arrives: bytes are held until their zero byte, and
+    // each message is decoded whole and reported. Also fed directly by the
+    // router benchmark.
+    void receiveBytes(const QByteArray &bytes);
+
     bool isConnected() const { return _state == State::Connected; }
     bool keepAliveRunning() const;
     // Bytes received and held until their zero byte arrives.

@@ -13,6 +13,8 @@ namespace {
 const QString CardName = QStringLiteral("CardClass");
 const QString HideLabel = QStringLiteral("hide");
 
+constexpr int BlitBandRows = 90;
+
 // The painter's scale, rounded up to an eighth so that a moving scale does not
 // fill the cache with near-identical pixmaps.
 qreal deviceScale(const QPainter *painter) {
@@ -49,11 +51,19 @@ ArtPiece::ArtPiece(const QString &name, QGraphicsItem *parent)
     }
 }
 
-ArtPiece::~ArtPiece() { stop(); }
+ArtPiece::~ArtPiece() {
+    stop();
+}
 
-bool ArtPiece::isClip() const { return AssetClasses::isClip(_name); }
-int ArtPiece::totalFrames() const { return AssetClasses::frameLabels(_name).size(); }
-QString ArtPiece::currentLabel() const { return AssetClasses::frameLabels(_name).value(_frame - 1); }
+bool ArtPiece::isClip() const {
+    return AssetClasses::isClip(_name);
+}
+int ArtPiece::totalFrames() const {
+    return AssetClasses::frameLabels(_name).size();
+}
+QString ArtPiece::currentLabel() const {
+    return AssetClasses::frameLabels(_name).value(_frame - 1);
+}
 
 void ArtPiece::setFrame(int frame) {
     const int f = qBound(1, frame, qMax(1, totalFrames()));
@@ -64,7 +74,8 @@ void ArtPiece::setFrame(int frame) {
     // The back carries the fields but never shows what a face wrote into them.
     if (!_fields.isEmpty()) {
         const bool face = currentLabel() != HideLabel;
-        for (auto *t : _fields) t->setVisible(face);
+        for (auto *t : _fields)
+            t->setVisible(face);
     }
 }
 
@@ -117,7 +128,9 @@ void ArtPiece::advanceFrame() {
     setFrame(_frame % totalFrames() + 1);
 }
 
-QSizeF ArtPiece::naturalSize() const { return AssetClasses::naturalSize(_name); }
+QSizeF ArtPiece::naturalSize() const {
+    return AssetClasses::naturalSize(_name);
+}
 
 void ArtPiece::setSize(const QSizeF &size) {
     const QSizeF s(qMax<qreal>(0, size.width()), qMax<qreal>(0, size.height()));
@@ -134,7 +147,9 @@ QGraphicsTextItem *ArtPiece::textField(const QString &fieldName) const {
     return nullptr;
 }
 
-QRectF ArtPiece::boundingRect() const { return QRectF(_origin, _size); }
+QRectF ArtPiece::boundingRect() const {
+    return QRectF(_origin, _size);
+}
 
 void ArtPiece::drawFrame(QPainter *painter) const {
     if (_size.isEmpty()) return;
@@ -148,12 +163,27 @@ void ArtPiece::drawFrame(QPainter *painter) const {
     }
     if (_pixmap.isNull()) return;
     const QTransform t = painter->worldTransform();
-    const bool plain = t.type() <= QTransform::TxScale && qFuzzyCompare(t.m11(), ratio) && qFuzzyCompare(t.m22(), ratio);
-    if (!plain) painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawPixmap(_origin, _pixmap);
+    const bool plain =
+        t.type() <= QTransform::TxScale && qFuzzyCompare(t.m11(), ratio) && qFuzzyCompare(t.m22(), ratio);
+    if (!plain) {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter->drawPixmap(_origin, _pixmap);
+        return;
+    }
+    // A plain copy in bands of fewer rows than the raster engine hands to its
+    // worker threads: waking them costs more than a band takes to copy.
+    const int rows = _pixmap.height();
+    for (int top = 0; top < rows; top += BlitBandRows) {
+        const int h = qMin(BlitBandRows, rows - top);
+        painter->drawPixmap(
+            QRectF(_origin.x(), _origin.y() + top / ratio, _pixmap.width() / ratio, h / ratio), _pixmap,
+            QRectF(0, top, _pixmap.width(), h));
+    }
 }
 
-void ArtPiece::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) { drawFrame(painter); }
+void ArtPiece::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) {
+    drawFrame(painter);
+}
 
 void ArtPiece::render(QPainter *painter) const {
     painter->save();
@@ -171,7 +201,8 @@ void ArtPiece::render(QPainter *painter) const {
 }
 
 QImage ArtPiece::toImage(qreal scale) const {
-    const QSize px(int(std::ceil(_size.width() * scale - 0.001)), int(std::ceil(_size.height() * scale - 0.001)));
+    const QSize px(int(std::ceil(_size.width() * scale - 0.001)),
+                   int(std::ceil(_size.height() * scale - 0.001)));
     if (px.isEmpty()) return QImage();
     QImage image(px, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

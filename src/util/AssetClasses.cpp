@@ -134,6 +134,8 @@ QList<Entry> buildCatalogue() {
     still("SlotmachineBackground");
     still("FacebookIcon");
     still("ButtonScroll", QMargins(8, 3, 8, 3));
+    // Our own art beyond the original set.
+    still("AvatarNeutral");
     return c;
 }
 

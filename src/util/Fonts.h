@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 
@@ -16,4 +17,10 @@ public:
     // A font of the given name at a size in design pixels.
     static QFont font(const QString &name, qreal pixelSize, bool bold = false);
     static QString family();
+
+    // How much the bold face's strokes are grown, in em: stems and bars.
+    static constexpr double BoldStemGrowth = 0.06;
+    static constexpr double BoldBarGrowth = 0.03;
+    // The bold face as registered: the shipped bold file with heavier strokes.
+    static QByteArray boldFaceData();
 };

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
 
 GameView::GameView(quarlixPoker *root, QWidget *parent) : QGraphicsView(parent), _root(root) {
     setScene(new QGraphicsScene(this));
@@ -14,7 +16,11 @@ GameView::GameView(quarlixPoker *root, QWidget *parent) : QGraphicsView(parent),
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setBackgroundBrush(Qt::black);
+    // The entry object's black backdrop covers the whole display from the
+    // first resize on: nothing under it needs painting first.
+    setBackgroundBrush(Qt::NoBrush);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setFocusPolicy(Qt::StrongFocus);
@@ -26,6 +32,28 @@ GameView::GameView(quarlixPoker *root, QWidget *parent) : QGraphicsView(parent),
         else if (state == Qt::ApplicationActive && !isMinimized() && isVisible())
             setBackground(false);
     });
+}
+
+QSize GameView::fittingSize(const QSize &available, const QMargins &frame) {
+    const QSize preferred(1280, 720);
+    const int width = available.width() - frame.left() - frame.right();
+    const int height = available.height() - frame.top() - frame.bottom();
+    if (width >= preferred.width() && height >= preferred.height()) return preferred;
+    const int w = qMax(16, qMin(width, height * 16 / 9));
+    return QSize(w, w * 9 / 16);
+}
+
+void GameView::fitToScreen() {
+    const QScreen *screen = this->screen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame =
+        isVisible() && windowHandle() ? windowHandle()->frameMargins() : QMargins(8, 32, 8, 8);
+    const QSize client = fittingSize(available.size(), frame);
+    resize(client);
+    const QSize outer = client.grownBy(frame);
+    move(available.x() + qMax(0, (available.width() - outer.width()) / 2),
+         available.y() + qMax(0, (available.height() - outer.height()) / 2));
 }
 
 void GameView::resizeEvent(QResizeEvent *event) {

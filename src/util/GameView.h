@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QMargins>
+#include <QSize>
 
 class quarlixPoker;
 
@@ -10,6 +12,14 @@ class GameView : public QGraphicsView {
     Q_OBJECT
 public:
     explicit GameView(quarlixPoker *root, QWidget *parent = nullptr);
+
+    // The window's client size: 1280 x 720 when that and the frame fit the
+    // available area, else the largest 16 : 9 size that fits with the frame.
+    static QSize fittingSize(const QSize &available, const QMargins &frame);
+    // Sizes and centres the window on its screen's available area. Before the
+    // window manager has framed the window its frame is not known, so an
+    // ordinary title bar and border are assumed; call again once shown.
+    void fitToScreen();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

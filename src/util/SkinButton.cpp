@@ -15,6 +15,8 @@ constexpr qreal IconGap = 4;
 SkinButton::SkinButton(QGraphicsItem *parent) : QGraphicsObject(parent) {
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
+    // Drawn again only when its state, size, art or label change.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     _TF = TextFormat(Fonts::Regular, 12, Qt::black);
     _TF_disabled = TextFormat(Fonts::Regular, 12, QColor(0x99, 0x99, 0x99));
     _labelFormat = _TF;
@@ -90,10 +92,16 @@ void SkinButton::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     painter->save();
     painter->setClipRect(r, Qt::IntersectClip);
 
-    if (!_skins[s].isEmpty())
+    if (!_skins[s].isEmpty()) {
         painter->drawPixmap(r.topLeft(), AssetClasses::pixmap(_skins[s], _size.toSize()));
-    else
+    } else if (s == Disabled && !_skins[Up].isEmpty()) {
+        // Without a disabled skin of its own a button keeps its look, dimmed.
+        painter->setOpacity(painter->opacity() * DisabledSkinOpacity);
+        painter->drawPixmap(r.topLeft(), AssetClasses::pixmap(_skins[Up], _size.toSize()));
+        painter->setOpacity(painter->opacity() / DisabledSkinOpacity);
+    } else {
         paintDefaultLook(painter, s);
+    }
 
     // Icon and label side by side, centred together.
     QSizeF iconSize;

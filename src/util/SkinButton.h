@@ -14,6 +14,8 @@ class SkinButton : public QGraphicsObject {
     Q_OBJECT
 public:
     enum State { Up, Over, Down, Disabled };
+    // A disabled button without a disabled skin draws its up skin this faint.
+    static constexpr qreal DisabledSkinOpacity = 0.45;
 
     explicit SkinButton(QGraphicsItem *parent = nullptr);
 

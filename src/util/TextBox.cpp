@@ -16,6 +16,8 @@ TextBox::TextBox(qreal width, qreal height, bool embedFonts, const TextFormat &f
                  QGraphicsItem *parent)
     : QGraphicsTextItem(parent), _format(format), _width(qMax<qreal>(0, width)),
       _height(qMax<qreal>(0, height)), _embedFonts(embedFonts), _selectable(selectable) {
+    // The laid-out text is drawn once at the device's scale, not on every frame.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     document()->setDocumentMargin(Gutter);
     applyFormat();
     applyLayout();

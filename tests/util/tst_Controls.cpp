@@ -14,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -93,6 +94,7 @@ private slots:
     void buttonFormats_data();
     void buttonFormats();
     void buttonStates();
+    void disabledButtonKeepsItsSkinDimmed();
     void hitAreaReachesControl_data();
     void hitAreaReachesControl();
     void hitAreaInertForHiddenControl();
@@ -252,6 +254,37 @@ void tst_Controls::buttonFormats() {
     QCOMPARE(button->currentLabelFormat(), white);
     click(scene, QPointF(70, 30));
     QCOMPARE(clicks.count(), 1);
+}
+
+// A disabled button without a disabled skin shows its own art, fainter: not
+// a flat grey face. The round button names its disabled skin and keeps it whole.
+void tst_Controls::disabledButtonKeepsItsSkinDimmed() {
+    QGraphicsScene scene(0, 0, 400, 60);
+    auto *green = new CustomButton;
+    auto *greenOff = new CustomButton;
+    auto *yellowOff = new CustomYellowButton;
+    for (SkinButton *b : std::initializer_list<SkinButton *>{green, greenOff, yellowOff}) {
+        scene.addItem(b);
+        b->setSize(100, 40);
+    }
+    greenOff->setPos(120, 0);
+    yellowOff->setPos(240, 0);
+    greenOff->disableButton();
+    yellowOff->disableButton();
+    QImage image(400, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 400, 60), QRectF(0, 0, 400, 60));
+    painter.end();
+    const QColor on = image.pixelColor(50, 30), off = image.pixelColor(170, 30),
+                 yellow = image.pixelColor(290, 30);
+    QVERIFY2(on.green() > on.red() + 40, qPrintable(on.name()));
+    // Still green, and paler over white.
+    QVERIFY2(off.green() > off.red() + 15 && off.green() > off.blue() + 15, qPrintable(off.name()));
+    QVERIFY2(off.lightness() > on.lightness() + 30, qPrintable(off.name()));
+    // The yellow skin: red and green well above blue.
+    QVERIFY2(yellow.red() > yellow.blue() + 30 && yellow.green() > yellow.blue() + 15,
+             qPrintable(yellow.name()));
 }
 
 void tst_Controls::buttonStates() {

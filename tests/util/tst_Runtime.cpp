@@ -1,8 +1,10 @@
 #include "FakeWebService.h"
 
+#include "util/BoldFace.h"
 #include "util/Fonts.h"
 #include "util/FormEncoder.h"
 #include "util/FrameTicker.h"
+#include "util/GameView.h"
 #include "util/KeyValueStore.h"
 #include "util/Tween.h"
 #include "util/WebClient.h"
@@ -10,6 +12,11 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QtTest>
 
 class tst_Runtime : public QObject {
@@ -32,6 +39,106 @@ private slots:
         QCOMPARE(regular.pixelSize(), 16);
         QVERIFY(!regular.bold());
         QVERIFY(bold.bold());
+    }
+
+    // The registered bold keeps the bold file's widths but carries clearly
+    // more ink than that file's thin strokes.
+    void boldIsHeavierAtTheBoldWidths_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("12 chat sender") << 12 << "bob: nice hand";
+        QTest::newRow("16 stand up") << 16 << "Stand up ";
+        QTest::newRow("20 title") << 20 << "Rejoin the game";
+        QTest::newRow("28 romanian") << 28 << QString::fromUtf8("Ieșire țară WAVE");
+    }
+    void boldIsHeavierAtTheBoldWidths() {
+        QFETCH(int, size);
+        QFETCH(QString, text);
+        QFile file(QStringLiteral(":/fonts/tahomabd.ttf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRawFont shipped(file.readAll(), size, QFont::PreferNoHinting);
+        QVERIFY(shipped.isValid());
+        const QFont bold = Fonts::font(Fonts::Bold, size);
+
+        qreal shippedWidth = 0;
+        for (const QPointF &a : shipped.advancesForGlyphIndexes(shipped.glyphIndexesForString(text)))
+            shippedWidth += a.x();
+        const qreal width = QFontMetricsF(bold).horizontalAdvance(text);
+        QVERIFY2(qAbs(width - shippedWidth) <= shippedWidth * 0.01,
+                 qPrintable(QStringLiteral("%1 against %2").arg(width).arg(shippedWidth)));
+
+        auto ink = [&](auto draw) {
+            QImage image(int(width) + 20, size * 2, QImage::Format_Grayscale8);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::black);
+            draw(p, QPointF(5, size * 1.4));
+            p.end();
+            qint64 sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    sum += 255 - qGray(image.pixel(x, y));
+            return sum;
+        };
+        const qint64 registered = ink([&](QPainter &p, QPointF at) {
+            p.setFont(bold);
+            p.drawText(at, text);
+        });
+        const qint64 thin = ink([&](QPainter &p, QPointF at) {
+            QPainterPath path;
+            qreal x = 0;
+            const QList<quint32> glyphs = shipped.glyphIndexesForString(text);
+            const QList<QPointF> advances = shipped.advancesForGlyphIndexes(glyphs);
+            for (int i = 0; i < glyphs.size(); ++i) {
+                path.addPath(shipped.pathForGlyph(glyphs[i]).translated(at.x() + x, at.y()));
+                x += advances[i].x();
+            }
+            p.fillPath(path, Qt::black);
+        });
+        QVERIFY2(registered > thin * 13 / 10,
+                 qPrintable(QStringLiteral("%1 against %2").arg(registered).arg(thin)));
+    }
+
+    // Whatever it cannot read it hands back untouched; cut anywhere, the
+    // bold file never makes it read past its end.
+    void boldFaceLeavesWhatItCannotRead() {
+        QFile file(QStringLiteral(":/fonts/tahomabd.ttf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ttf = file.readAll();
+        QCOMPARE(BoldFace::embolden(QByteArray(), 0.06, 0.03), QByteArray());
+        QCOMPARE(BoldFace::embolden(QByteArray("not a font at all"), 0.06, 0.03),
+                 QByteArray("not a font at all"));
+        for (qsizetype cut : {qsizetype(12), qsizetype(200), ttf.size() / 3, ttf.size() - 1}) {
+            const QByteArray part = ttf.left(cut);
+            QCOMPARE(BoldFace::embolden(part, 0.06, 0.03), part);
+        }
+        const QByteArray derived = BoldFace::embolden(ttf, 0.06, 0.03);
+        QVERIFY(derived != ttf);
+        QVERIFY(QRawFont(derived, 16).isValid());
+    }
+
+    void windowFitsTheScreen_data() {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("client");
+        const QMargins titled(8, 32, 8, 8);
+        QTest::newRow("large screen") << QSize(1920, 1040) << titled << QSize(1280, 720);
+        QTest::newRow("just fits with the frame") << QSize(1296, 760) << titled << QSize(1280, 720);
+        QTest::newRow("one pixel short") << QSize(1296, 759) << titled << QSize(1278, 718);
+        QTest::newRow("1280 x 720 screen") << QSize(1280, 720) << titled << QSize(1208, 679);
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << titled << QSize(1008, 567);
+        QTest::newRow("800 x 480 framed") << QSize(800, 480) << titled << QSize(782, 439);
+        QTest::newRow("800 x 480 no frame") << QSize(800, 480) << QMargins() << QSize(800, 450);
+    }
+    void windowFitsTheScreen() {
+        QFETCH(QSize, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, client);
+        const QSize size = GameView::fittingSize(available, frame);
+        QCOMPARE(size, client);
+        QVERIFY(size.grownBy(frame).width() <= available.width());
+        QVERIFY(size.grownBy(frame).height() <= available.height());
     }
 
     void formEncoding_data() {
@@ -115,10 +222,12 @@ private slots:
         auto *receiver = new QObject;
         int calls = 0;
         _web->clearRequests();
-        WebClient::instance().post(_web->url() + "/late", {}, receiver, [&](bool, const QString &) { ++calls; });
+        WebClient::instance().post(_web->url() + "/late", {}, receiver,
+                                   [&](bool, const QString &) { ++calls; });
         delete receiver;
         int witness = 0;
-        WebClient::instance().post(_web->url() + "/late", {}, this, [&](bool, const QString &) { ++witness; });
+        WebClient::instance().post(_web->url() + "/late", {}, this,
+                                   [&](bool, const QString &) { ++witness; });
         QTRY_COMPARE(_web->requestsTo("/late").size(), 2);
         QTRY_COMPARE(witness, 1);
         QCOMPARE(calls, 0);
@@ -178,7 +287,8 @@ private slots:
         bool done = false;
         auto *item = new QTimer(&target); // any object with a numeric property
         item->setInterval(0);
-        QAbstractAnimation *anim = Tween::to(item, "interval", 100, 200, QEasingCurve::Linear, 50, [&] { done = true; });
+        QAbstractAnimation *anim =
+            Tween::to(item, "interval", 100, 200, QEasingCurve::Linear, 50, [&] { done = true; });
         anim->setCurrentTime(150);
         QCOMPARE(item->interval(), 50);
         anim->setCurrentTime(250);

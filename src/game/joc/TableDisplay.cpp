@@ -6,6 +6,7 @@
 #include "game/joc/components/CustomSitDownButton.h"
 #include "game/joc/components/Player.h"
 #include "game/joc/components/SitDownManager.h"
+#include "util/TextLabel.h"
 #include "util/AssetClasses.h"
 #include "util/CustomButton.h"
 #include "util/Fonts.h"
@@ -21,7 +22,7 @@
 namespace {
 
 QGraphicsSimpleTextItem *label(const QString &font, qreal size, QColor colour, QGraphicsItem *parent) {
-    auto *t = new QGraphicsSimpleTextItem(parent);
+    auto *t = new TextLabel(parent);
     t->setFont(Fonts::font(font, size));
     t->setBrush(colour);
     return t;
@@ -78,7 +79,8 @@ TableDisplay::TableDisplay(GameManager *model) : QGraphicsObject(nullptr), _mode
     _chips->setParentItem(this);
 
     GameManager *m = _model;
-    connect(m, &GameManager::chipsBet, _chips, [this](int seat, int amount) { _chips->putBetAmount(seat, amount); });
+    connect(m, &GameManager::chipsBet, _chips,
+            [this](int seat, int amount) { _chips->putBetAmount(seat, amount); });
     connect(m, &GameManager::chipsToPot, _chips, &BetManager::endBettingRound);
     connect(m, &GameManager::chipsCleared, _chips, &BetManager::initBets);
     connect(m, &GameManager::chipsToWinners, _chips, &BetManager::endBetRoundWinner);
@@ -142,7 +144,8 @@ TableDisplay::TableDisplay(GameManager *model) : QGraphicsObject(nullptr), _mode
     connect(m, &GameManager::controlsChanged, this, &TableDisplay::showControls);
 
     setParentItem(model);
-    for (const auto &p : m->players()) onListed(p.name);
+    for (const auto &p : m->players())
+        onListed(p.name);
     redraw();
     updateLang();
 }
@@ -183,7 +186,21 @@ void TableDisplay::onListed(const QString &name) {
         else
             _model->onCommand(e.data);
     });
+    connect(v, &Player::cardsRaisedChanged, this, &TableDisplay::restack);
     _views.insert(name, v);
+}
+
+// The user's cards raised for the draw lie above the chip layer and every
+// label of the table; at rest the seats lie under the chips.
+void TableDisplay::restack() {
+    for (QGraphicsItem *holder : _holders) {
+        bool raised = false;
+        for (QGraphicsItem *child : holder->childItems())
+            if (auto *v = qobject_cast<Player *>(child->toGraphicsObject());
+                v && v->isVisible() && v->cardsRaised())
+                raised = true;
+        holder->setZValue(raised ? RaisedSeatZ : 0);
+    }
 }
 
 void TableDisplay::onUnlisted(const QString &name) {
@@ -211,6 +228,7 @@ void TableDisplay::redraw() {
         }
         v->show();
     }
+    restack();
 }
 
 void TableDisplay::showControls() {

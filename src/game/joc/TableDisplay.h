@@ -27,6 +27,9 @@ public:
     static constexpr std::array<QPointF, 6> SEAT_POS = {
         QPointF(460, 290), QPointF(240, 290), QPointF(85, 160), QPointF(160, 20), QPointF(550, 20), QPointF(585, 160)};
 
+    // The seat holder whose user's cards stand raised lies above the chip layer.
+    static constexpr qreal RaisedSeatZ = 1;
+
     explicit TableDisplay(GameManager *model);
 
     QRectF boundingRect() const override { return QRectF(0, 0, 800, 480); }
@@ -50,6 +53,7 @@ private:
     void onListed(const QString &name);
     void onUnlisted(const QString &name);
     void redraw();
+    void restack();
     void showControls();
     QGraphicsObject *makeControl(const QString &text, qreal y, qreal iconTurn, QGraphicsSimpleTextItem *&label,
                                  HitArea *&area);

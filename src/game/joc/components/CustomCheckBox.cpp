@@ -1,19 +1,29 @@
 #include "game/joc/components/CustomCheckBox.h"
 
+#include "util/TextLabel.h"
 #include "util/AssetClasses.h"
 #include "util/Fonts.h"
 
 #include <QBrush>
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
+#include <QPen>
 
 namespace {
 const QRectF Box(6, 3, 14, 14);
-}
+const QColor HaloColor(0x5A, 0x3C, 0x00);
+} // namespace
 
 CustomCheckBox::CustomCheckBox(qreal width, QGraphicsItem *parent) : QGraphicsObject(parent), _width(width) {
     setAcceptedMouseButtons(Qt::NoButton);
-    _label = new QGraphicsSimpleTextItem(this);
+    // White on the yellow art reads only with a dark edge around it.
+    _halo = new TextLabel(this);
+    _halo->setAcceptedMouseButtons(Qt::NoButton);
+    _halo->setFont(Fonts::font(Fonts::Regular, 13));
+    _halo->setBrush(HaloColor);
+    _halo->setPen(QPen(HaloColor, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    _halo->setPos(Box.right() + 5, 2);
+    _label = new TextLabel(this);
     _label->setAcceptedMouseButtons(Qt::NoButton);
     _label->setFont(Fonts::font(Fonts::Regular, 13));
     _label->setBrush(QColor(0xFF, 0xFF, 0xFF));
@@ -22,7 +32,12 @@ CustomCheckBox::CustomCheckBox(qreal width, QGraphicsItem *parent) : QGraphicsOb
 
 void CustomCheckBox::setLabel(const QString &label) {
     _label->setText(label);
+    _halo->setText(label);
 }
+bool CustomCheckBox::labelOutlined() const {
+    return _halo->isVisible() && !_halo->text().isEmpty();
+}
+
 QString CustomCheckBox::label() const {
     return _label->text();
 }
@@ -36,6 +51,8 @@ void CustomCheckBox::setSelected(bool selected) {
 void CustomCheckBox::setLabelEnabled(bool enabled) {
     _labelEnabled = enabled;
     _label->setBrush(enabled ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x66, 0x66, 0x66));
+    // The grey label of a disabled pre-select lies on the dimmed, pale art.
+    _halo->setVisible(enabled);
 }
 
 void CustomCheckBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) {

@@ -18,6 +18,8 @@ public:
     // White label while the pre-select is enabled, grey while it is not.
     void setLabelEnabled(bool enabled);
     bool labelEnabled() const { return _labelEnabled; }
+    // The dark edge that keeps the white label readable on the yellow art.
+    bool labelOutlined() const;
 
     QRectF boundingRect() const override { return QRectF(0, 0, _width, 20); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -27,4 +29,5 @@ private:
     bool _selected = false;
     bool _labelEnabled = true;
     QGraphicsSimpleTextItem *_label;
+    QGraphicsSimpleTextItem *_halo;
 };

@@ -1,5 +1,6 @@
 #include "game/joc/components/CustomDragger.h"
 
+#include "util/TextLabel.h"
 #include "util/AssetClasses.h"
 #include "util/CustomButton.h"
 #include "util/Fonts.h"
@@ -77,12 +78,12 @@ qreal CustomDragger::positionFor(int value, int max, int min) {
 }
 
 void CustomDragger::build() {
-    _caption = new QGraphicsSimpleTextItem(this);
+    _caption = new TextLabel(this);
     _caption->setFont(Fonts::font(Fonts::Regular, 12));
     _caption->setBrush(ValueColor);
     _caption->setPos(TrackX, 3);
 
-    _valueLabel = new QGraphicsSimpleTextItem(this);
+    _valueLabel = new TextLabel(this);
     _valueLabel->setFont(Fonts::font(Fonts::Bold, 12));
     _valueLabel->setBrush(ValueColor);
 
@@ -98,14 +99,14 @@ void CustomDragger::build() {
     _thumb->installSceneEventFilter(this);
 
     const QFont signFont = Fonts::font(Fonts::Bold, 22);
-    _minusLabel = new QGraphicsSimpleTextItem(QStringLiteral("_"), this);
+    _minusLabel = new TextLabel(QStringLiteral("_"), this);
     _minusLabel->setFont(signFont);
     _minusLabel->setBrush(ValueColor);
     _minusLabel->setPos((TrackX - _minusLabel->boundingRect().width()) / 2, TrackY - 8);
     _minus = Util::createHitArea(0, TrackY - 5, 30, 40, this);
     connect(_minus, &HitArea::clicked, this, &CustomDragger::stepDown);
 
-    _plusLabel = new QGraphicsSimpleTextItem(QStringLiteral("+"), this);
+    _plusLabel = new TextLabel(QStringLiteral("+"), this);
     _plusLabel->setFont(signFont);
     _plusLabel->setBrush(ValueColor);
     const qreal plusX = TrackX + 300;

@@ -1,5 +1,6 @@
 #include "game/joc/components/CustomMultilineButton.h"
 
+#include "util/TextLabel.h"
 #include "util/Fonts.h"
 
 #include <QBrush>
@@ -16,11 +17,11 @@ CustomMultilineButton::CustomMultilineButton(QGraphicsItem *parent) : SkinButton
     setSkin(Over, QStringLiteral("Button_Red"));
     setLabel(QString());
     setSize(100, 40);
-    _big = new QGraphicsSimpleTextItem(this);
+    _big = new TextLabel(this);
     _big->setFont(Fonts::font(Fonts::Regular, 16));
     _big->setBrush(White);
     _big->setAcceptedMouseButtons(Qt::NoButton);
-    _small = new QGraphicsSimpleTextItem(this);
+    _small = new TextLabel(this);
     _small->setFont(Fonts::font(Fonts::Regular, 12));
     _small->setBrush(White);
     _small->setAcceptedMouseButtons(Qt::NoButton);

@@ -7,6 +7,7 @@
 #include "game/joc/components/CustomTimer.h"
 #include "game/joc/components/HalfBrightnessEffect.h"
 #include "game/joc/components/UserPictureRequest.h"
+#include "util/TextLabel.h"
 #include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
 #include "util/Fonts.h"
@@ -15,8 +16,11 @@
 
 #include <QBrush>
 #include <QFontMetricsF>
+#include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSimpleTextItem>
+#include <QPainterPath>
+#include <QPen>
 #include <QVariantAnimation>
 #include <cmath>
 
@@ -25,6 +29,8 @@ constexpr qreal OwnCardScale = 0.92;
 constexpr qreal FanScale = 0.5;
 constexpr qreal FlipY = 45;
 constexpr qreal OwnRestY = 40;
+constexpr qreal ScoreZ = 2;       // above the cards shown at the showdown
+constexpr qreal RaisedCardsZ = 3; // above the labels, the timer, the marks and the icon buttons
 const QColor NameColor(0xFF, 0xFF, 0xFF);
 const QColor ActionColor(0xFF, 0xD2, 0x3C);
 const QColor ScoreColor(0xFF, 0xE8, 0x8C);
@@ -62,14 +68,27 @@ void Player::build() {
     _backgrYellow->hide();
 
     if (!_ownSeat) {
+        // Until the player's picture has come, and for good when it fails.
+        _avatar = AssetClasses::create(QStringLiteral("AvatarNeutral"), this);
+        _avatar->setPos(5, 30);
+        _avatar->setSize(70, 70);
         _picture = new QGraphicsPixmapItem(this);
         _picture->setPos(5, 30);
         _picture->setTransformationMode(Qt::SmoothTransformation);
     }
 
-    _scoreLabel = new QGraphicsSimpleTextItem(this);
+    if (!_ownSeat) {
+        // The cards shown at the showdown rise into the score's place: the
+        // score lies above them on a dark plate.
+        _scorePlate = new QGraphicsPathItem(this);
+        _scorePlate->setPen(QPen(Qt::NoPen));
+        _scorePlate->setBrush(QColor(0, 0, 0, 170));
+        _scorePlate->setZValue(ScoreZ);
+    }
+    _scoreLabel = new TextLabel(this);
     _scoreLabel->setFont(Fonts::font(Fonts::Bold, 12));
     _scoreLabel->setBrush(ScoreColor);
+    _scoreLabel->setZValue(ScoreZ);
 
     const QSizeF size = cardSize();
     for (int i = 0; i < 5; ++i) {
@@ -89,10 +108,10 @@ void Player::build() {
         _cardViews.append(card);
     }
 
-    _nameLabel = new QGraphicsSimpleTextItem(this);
+    _nameLabel = new TextLabel(this);
     _nameLabel->setFont(Fonts::font(Fonts::Bold, 12));
     _nameLabel->setBrush(NameColor);
-    _actionLabel = new QGraphicsSimpleTextItem(this);
+    _actionLabel = new TextLabel(this);
     _actionLabel->setFont(Fonts::font(Fonts::Bold, 12));
     _actionLabel->setBrush(ActionColor);
     _actionLabel->hide();
@@ -130,6 +149,7 @@ void Player::build() {
         UserPictureRequest::load(_name, this, [this](const QPixmap &picture) {
             if (_cleanedUp || !_picture) return;
             _picture->setPixmap(picture.scaled(70, 70, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            _avatar->setVisible(_picture->pixmap().isNull());
         });
     }
 }
@@ -165,6 +185,12 @@ void Player::layoutScore() {
         _scoreLabel->setPos((Width - w) / 2, 20);
     else
         _scoreLabel->setPos(Width - 5 - w, 38);
+    if (_scorePlate) {
+        QPainterPath plate;
+        plate.addRoundedRect(_scoreLabel->mapRectToParent(_scoreLabel->boundingRect()).adjusted(-3, 0, 3, 0),
+                             4, 4);
+        _scorePlate->setPath(plate);
+    }
 }
 
 void Player::setAction(const QString &text) {
@@ -306,17 +332,28 @@ void Player::cardsDisabled() {
 
 void Player::animateCardsUp() {
     if (!_addedToStage) return;
+    setCardsRaised(true);
     for (int i = 0; i < 5; ++i)
         moveCard(i, QPointF(-85 + 60 * i, 0), 1.3);
 }
 
 void Player::animateCardsDown() {
     if (!_addedToStage) return;
+    // The cards stay above the labels until they are back at rest.
     for (int i = 0; i < 5; ++i)
-        moveCard(i, QPointF(8 + 18 * i, 40), OwnCardScale);
+        moveCard(i, QPointF(8 + 18 * i, 40), OwnCardScale,
+                 i == 4 ? std::function<void()>([this] { setCardsRaised(false); }) : std::function<void()>());
 }
 
-void Player::moveCard(int index, QPointF to, qreal scale) {
+void Player::setCardsRaised(bool raised) {
+    if (raised == _cardsRaised) return;
+    _cardsRaised = raised;
+    for (Card *card : std::as_const(_cardViews))
+        card->setZValue(raised ? RaisedCardsZ : 0);
+    emit cardsRaisedChanged(raised);
+}
+
+void Player::moveCard(int index, QPointF to, qreal scale, std::function<void()> done) {
     stopCardAnimation(index);
     Card *card = _cardViews[index];
     const QPointF from = card->pos();
@@ -331,6 +368,7 @@ void Player::moveCard(int index, QPointF to, qreal scale) {
                 card->setPos(from + (to - from) * s);
                 card->setScale(fromScale + (scale - fromScale) * s);
             });
+    if (done) connect(anim, &QVariantAnimation::finished, this, std::move(done));
     _cardAnims[index] = anim;
     anim->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -435,6 +473,9 @@ QString Player::scoreText() const {
 }
 bool Player::isTurnShown() const {
     return _backgrYellow && _backgrYellow->isVisible();
+}
+bool Player::isAvatarShown() const {
+    return _avatar && _avatar->isVisible();
 }
 bool Player::isWinnerShown() const {
     return _winner && _winner->isVisible();

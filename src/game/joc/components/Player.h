@@ -6,12 +6,14 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <optional>
 
 class ArtPiece;
 class Card;
 class CustomRoundButton;
 class CustomTimer;
+class QGraphicsPathItem;
 class QGraphicsPixmapItem;
 class QGraphicsSimpleTextItem;
 class QVariantAnimation;
@@ -71,12 +73,16 @@ public:
 
     // What the seat shows, for its owner and for tests.
     bool isOwnSeat() const { return _ownSeat; }
+    // The user's cards stand raised for the draw, above every label of the seat.
+    bool cardsRaised() const { return _cardsRaised; }
     bool isMouseEnabled() const { return _mouseEnabled; }
     QString nameText() const;
     QString actionText() const;
     bool isActionShown() const;
     QString scoreText() const;
     bool isTurnShown() const;
+    // The neutral avatar in the picture slot of a seat without a loaded picture.
+    bool isAvatarShown() const;
     bool isWinnerShown() const;
     bool isHostShown() const;
     bool isKickShown() const;
@@ -93,6 +99,10 @@ public:
 
     QRectF boundingRect() const override { return QRectF(0, 0, Width, Height); }
 
+signals:
+    // The cards rose for the draw, or have come back down to rest.
+    void cardsRaisedChanged(bool raised);
+
 protected:
     void build() override;
 
@@ -104,7 +114,8 @@ private:
     void layoutScore();
     void setDimmed(int index, bool dimmed);
     void stopCardAnimation(int index);
-    void moveCard(int index, QPointF to, qreal scale);
+    void moveCard(int index, QPointF to, qreal scale, std::function<void()> done = {});
+    void setCardsRaised(bool raised);
     QSizeF cardSize() const;
 
     QString _name;
@@ -120,13 +131,16 @@ private:
 
     bool _ownSeat = false;
     bool _cleanedUp = false;
+    bool _cardsRaised = false;
     QTimer _actionTimer;
     ArtPiece *_backgr = nullptr;
     ArtPiece *_backgrYellow = nullptr;
     QGraphicsSimpleTextItem *_nameLabel = nullptr;
     QGraphicsSimpleTextItem *_actionLabel = nullptr;
     QGraphicsSimpleTextItem *_scoreLabel = nullptr;
+    QGraphicsPathItem *_scorePlate = nullptr;
     QGraphicsPixmapItem *_picture = nullptr;
+    ArtPiece *_avatar = nullptr;
     QList<Card *> _cardViews;
     QList<HitArea *> _cardTaps;
     std::array<QPointer<QVariantAnimation>, 5> _cardAnims;

@@ -79,11 +79,14 @@ private slots:
         panel->initOpen();
         QVERIFY(!panel->fold().yellow->isEnabled());
         QVERIFY(!panel->fold().check->labelEnabled());
+        QVERIFY(!panel->fold().check->labelOutlined()); // grey on the pale, dimmed art
         // A real tap on the disabled yellow button reaches nobody.
         SceneInput::tap(&scene, panel->fold().yellow->sceneBoundingRect().center());
         QVERIFY(!panel->fold().check->selected());
         // Enabled, the same tap ticks it.
         panel->otherPlayersTurn(0);
+        // White on yellow, with a dark edge to read by.
+        QVERIFY(panel->fold().check->labelEnabled() && panel->fold().check->labelOutlined());
         SceneInput::tap(&scene, panel->fold().yellow->sceneBoundingRect().center());
         QVERIFY(panel->fold().check->selected());
     }

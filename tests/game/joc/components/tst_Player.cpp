@@ -334,8 +334,12 @@ private slots:
         site.reply = site.address(QStringLiteral("/pic.png"));
         Player *own = seat(QStringLiteral("me"), true);
         Player *other = seat(QStringLiteral("a+b&c"), false);
+        // The neutral avatar holds the slot until the picture has come.
+        QVERIFY(other->isAvatarShown());
+        QVERIFY(!own->isAvatarShown());
         QTRY_VERIFY_WITH_TIMEOUT(!other->picture()->pixmap().isNull(), 5000);
         QCOMPARE(other->picture()->pixmap().size(), QSize(70, 70));
+        QVERIFY(!other->isAvatarShown());
         QCOMPARE(site.requests, QList<QByteArray>{"userName=a%2Bb%26c"});
         // Redrawn: no new request.
         _scene.removeItem(other);
@@ -351,6 +355,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(site.requests.size(), 2, 5000);
         QCOMPARE(site.pictureLoads, 1);
         QVERIFY(third->picture()->pixmap().isNull());
+        QVERIFY(third->isAvatarShown());
         delete third;
     }
 };

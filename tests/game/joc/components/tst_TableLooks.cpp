@@ -1,5 +1,11 @@
+#include "game/TableWords.h"
+#include "game/joc/BetManager.h"
+#include "game/joc/ChatManager.h"
+#include "game/joc/DisplayManager.h"
+#include "game/joc/GameManager.h"
 #include "game/joc/GameProperties.h"
 #include "game/joc/GameStates.h"
+#include "game/joc/TableDisplay.h"
 #include "game/joc/components/ActionManager.h"
 #include "game/joc/components/BetActionContainer.h"
 #include "game/joc/components/Card.h"
@@ -11,11 +17,13 @@
 #include "game/joc/components/SitDownManager.h"
 #include "support/RenderToPng.h"
 #include "util/CustomYellowButton.h"
+#include "util/HitArea.h"
 #include "util/Lang.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QPainter>
 #include <QtTest>
 
 // Renders the table's components in their states to PNGs for a look, and
@@ -183,6 +191,98 @@ private slots:
         shot(QStringLiteral("bar_bet_turn"));
         QCOMPARE(bar->dragger()->pos(), QPointF(ActionManager::DraggerX, 0));
         delete bar;
+    }
+
+    // While the user's cards stand raised for the draw nothing of the table
+    // lies over them: not the chips, not a label, not the next seat's icons.
+    // Back at rest they lie under the chip layer again.
+    void raisedCardsLieAboveChipsAndLabels() {
+        QGraphicsScene scene(0, 0, 800, 480);
+        auto *table = new DisplayManager;
+        scene.addItem(table);
+        TableWords words(table);
+        for (const QString &l :
+             QStringList{"gazda bob", "alatura bob 1500", "iaLoc bob 1", "alatura me 1000", "iaLoc me 0",
+                         "gata bob", "gata me", "incepe", "indicatie deal 14 0 14 1 13 2 9 3 4 0",
+                         "mutare bob open 10", "mutare me open 10", "eLaMutare me"})
+            words.dispatch(l);
+        TableDisplay *display = table->gameManager()->display();
+        Player *mine = display->seatView(QStringLiteral("me"));
+        QVERIFY(mine && mine->cardsRaised());
+        mine->finishCardAnimations();
+        // A bet lands on the user's pile while the cards are up.
+        display->chips()->putBetAmount(0, 1234);
+        auto topmost = [&](QPointF at) -> QGraphicsItem * {
+            for (QGraphicsItem *item : scene.items(at, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder))
+                if (item->isVisible() && !qobject_cast<HitArea *>(item->toGraphicsObject())) return item;
+            return nullptr;
+        };
+        for (int i = 0; i < 5; ++i) {
+            Card *card = mine->cardView(i);
+            const QRectF r = card->sceneBoundingRect();
+            for (QPointF at :
+                 {r.topLeft() + QPointF(4, 4), r.center(), QPointF(r.center().x(), r.top() + 8)}) {
+                QGraphicsItem *top = topmost(at);
+                QVERIFY2(top && (top == card || card->isAncestorOf(top)),
+                         qPrintable(QStringLiteral("card %1 at %2,%3").arg(i).arg(at.x()).arg(at.y())));
+            }
+        }
+        // The chat panel, opened, still lies above the whole table.
+        auto *chat = table->chatPanel();
+        chat->setVisible(true);
+        const QPointF inChat = chat->sceneBoundingRect().center();
+        QGraphicsItem *overChat = topmost(inChat);
+        QVERIFY(overChat && (overChat == chat || chat->isAncestorOf(overChat)));
+        chat->setVisible(false);
+
+        words.dispatch(QStringLiteral("mutare me draw 0"));
+        mine->finishCardAnimations();
+        QVERIFY(!mine->cardsRaised());
+        QCOMPARE(mine->parentItem()->zValue(), 0.0);
+        QVERIFY(mine->parentItem()->zValue() <= display->chips()->zValue());
+        table->cleanUp();
+        delete table;
+    }
+
+    // At the showdown the cards stand where the score is: the score is drawn
+    // over them.
+    void showdownScoreLiesOverTheCards() {
+        QGraphicsScene scene(0, 0, 800, 480);
+        GameProperties::_numeUtl = QStringLiteral("me");
+        auto *p = new Player(QStringLiteral("bob"), 25000);
+        scene.addItem(p);
+        p->setGameState(GameStates::PLAYING);
+        for (int i = 0; i < 5; ++i)
+            p->setCard(i, i % 4, 10 + i);
+        p->finishCardAnimations();
+        QCOMPARE(p->cardView(4)->pos(), QPointF(8 + 18 * 4, 45));
+        QGraphicsSimpleTextItem *score = nullptr;
+        for (QGraphicsItem *child : p->childItems())
+            if (auto *t = dynamic_cast<QGraphicsSimpleTextItem *>(child);
+                t && t->text() == QLatin1String("25k"))
+                score = t;
+        QVERIFY(score);
+        const QRectF r = score->sceneBoundingRect();
+        Card *last = p->cardView(4);
+        QVERIFY(r.intersects(last->mapRectToScene(last->boundingRect() | last->childrenBoundingRect())));
+        QGraphicsItem *top = nullptr;
+        for (QGraphicsItem *item : scene.items(QPointF(r.center().x(), r.bottom() - 2),
+                                               Qt::IntersectsItemShape, Qt::DescendingOrder))
+            if (item->isVisible()) {
+                top = item;
+                break;
+            }
+        QCOMPARE(top, score);
+        // Dark under the light text: the pixels around the score are not the card's white.
+        QImage image(130, 105, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 130, 105), p->sceneBoundingRect());
+        painter.end();
+        const QColor under = image.pixelColor(int(r.right() + 1), int(r.bottom() - 2));
+        QVERIFY2(under.lightness() < 120, qPrintable(under.name()));
+        p->cleanUp();
+        delete p;
     }
 
     void fullTable() {

@@ -1,0 +1,116 @@
+// The table at the window's size (the 800 x 480 surface scaled by 1.5 at
+// x = 40 in 1280 x 720) in the four moments of a hand: the opening, the draw
+// with the user's cards raised, the betting and the showdown.
+#include "game/TableWords.h"
+#include "game/joc/DisplayManager.h"
+#include "game/joc/GameManager.h"
+#include "game/joc/GameProperties.h"
+#include "game/joc/TableDisplay.h"
+#include "game/joc/components/Card.h"
+#include "game/joc/components/Player.h"
+#include "game/joc/components/SceneInput.h"
+#include "util/BuildSettings.h"
+#include "util/Fonts.h"
+#include "util/Lang.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+const QString dir = QStringLiteral(POKER_PICTURES_DIR);
+
+void settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void shot(QGraphicsScene &scene, const QString &name) {
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    scene.render(&p, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
+    p.end();
+    image.save(dir + QStringLiteral("/table-%1.png").arg(name));
+}
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QDir().mkpath(dir);
+    Fonts::registerFonts();
+    Lang::populateLang(Lang::EN_LANG);
+    GameProperties::_numeUtl = QStringLiteral("me");
+    GameProperties::_opening = 10;
+    GameProperties::_timeout = QStringLiteral("20");
+    // No site: every other seat shows the neutral avatar.
+    BuildSettings settings = BuildSettings::defaults();
+    settings.siteUrl = QStringLiteral("http://127.0.0.1:9");
+    BuildSettings::setForTest(settings);
+
+    QGraphicsScene scene(0, 0, 1280, 720);
+    scene.setBackgroundBrush(Qt::black);
+    auto *table = new DisplayManager;
+    scene.addItem(table);
+    table->setScale(1.5);
+    table->setPos(40, 0);
+    TableWords words(table);
+    auto feed = [&](const QStringList &lines) {
+        for (const QString &l : lines)
+            words.dispatch(l);
+    };
+    const QStringList names = {"me", "bob", "ana_maria_long", "cid", "dan", "eve"};
+    feed({"gazda bob"});
+    for (int i = 0; i < names.size(); ++i)
+        feed({QStringLiteral("alatura %1 %2").arg(names[i]).arg(1000 + 9000 * i),
+              QStringLiteral("iaLoc %1 %2").arg(names[i]).arg(i)});
+    for (const QString &n : names)
+        feed({"gata " + n});
+    feed({"incepe", "indicatie deal 14 0 14 1 13 2 9 3 4 0", "eLaMutare bob"});
+    settle(400);
+    shot(scene, QStringLiteral("opening-waiting"));
+    feed({"eLaMutare me"});
+    shot(scene, QStringLiteral("opening"));
+
+    for (const QString &n : names)
+        feed({"mutare " + n + " open 10"});
+    feed({"eLaMutare bob", "mutare bob draw 2", "eLaMutare me"});
+    Player *mine = table->gameManager()->display()->seatView(QStringLiteral("me"));
+    settle(900);
+    // Two cards turned face down to exchange.
+    if (mine) {
+        for (int i : {3, 4})
+            SceneInput::tap(&scene, mine->cardView(i)->mapToScene(QPointF(20, 30)));
+    }
+    shot(scene, QStringLiteral("draw-raised"));
+
+    table->gameManager()->onCommand(QStringLiteral("draw")); // the change button
+    feed({"mutare me draw 2", "indicatie draw 13 3 2 2"});
+    for (const QString &n : names.mid(2))
+        feed({"eLaMutare " + n, "mutare " + n + " draw 1"});
+    feed({"eLaMutare bob", "mutare bob bet 20", "eLaMutare ana_maria_long", "mutare ana_maria_long raise 40",
+          "eLaMutare me"});
+    settle(1200);
+    shot(scene, QStringLiteral("betting"));
+
+    feed({"mutare me call"});
+    for (const QString &n : names.mid(3))
+        feed({"mutare " + n + " call"});
+    feed({"mutare bob call"});
+    QString result = QStringLiteral("indicatie rezultat");
+    for (const QString &n : names)
+        result += " " + n + " 12 0 12 1 7 2 7 3 5 0";
+    feed({result});
+    settle(2200);
+    feed({"castiga bob"});
+    settle(300);
+    shot(scene, QStringLiteral("showdown"));
+    table->cleanUp();
+    return 0;
+}
