@@ -5,6 +5,7 @@
 #include "util/BuildSettings.h"
 #include "util/CustomScrollbar.h"
 #include "util/Lang.h"
+#include "util/PointerStep.h"
 #include "util/ScrollWindow.h"
 #include "util/TextBox.h"
 #include "util/Tween.h"
@@ -152,22 +153,18 @@ void FeedWindow::slideOut() {
 
 bool FeedWindow::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _tabStrip) return false;
-    const QEvent::Type type = event->type();
-    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
-        type != QEvent::GraphicsSceneMouseRelease)
-        return false;
-    auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (type) {
-    case QEvent::GraphicsSceneMousePress:
-        if (mouse->button() != Qt::LeftButton) return false;
+    const PointerStep step(event);
+    QGraphicsSceneMouseEvent *mouse = step.mouse();
+    switch (step.kind()) {
+    case PointerStep::Press:
         // Device pixels, as the platform reports them.
         _tabPressed = true;
         _tabPressX = mouse->screenPos().x();
         mouse->accept();
         return true;
-    case QEvent::GraphicsSceneMouseMove:
+    case PointerStep::Move:
         return _tabPressed;
-    case QEvent::GraphicsSceneMouseRelease: {
+    case PointerStep::Release: {
         if (!_tabPressed) return false;
         _tabPressed = false;
         const bool overPanel = _area->rect().contains(_area->mapFromScene(mouse->scenePos()));

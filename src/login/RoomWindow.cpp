@@ -15,6 +15,7 @@
 #include "util/CustomYellowButton.h"
 #include "util/HitArea.h"
 #include "util/Lang.h"
+#include "util/PointerStep.h"
 #include "util/TextBox.h"
 #include "util/Tween.h"
 #include "util/Util.h"
@@ -369,20 +370,17 @@ void RoomWindow::setTilesReacting(bool reacting) {
 // ---------------------------------------------------------------- pointer
 
 bool RoomWindow::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
-        type != QEvent::GraphicsSceneMouseRelease)
-        return false;
-    if (!takesInput()) return false;
-    if (watched == _newsTab) return filterNewsTab(event);
-    return filterDrag(watched, event);
+    const PointerStep step(event);
+    if (step.kind() == PointerStep::None || !takesInput()) return false;
+    if (watched == _newsTab) return filterNewsTab(step);
+    return filterDrag(watched, step);
 }
 
-bool RoomWindow::filterDrag(QGraphicsItem *watched, QEvent *event) {
-    auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (event->type()) {
-    case QEvent::GraphicsSceneMousePress:
-        if (mouse->button() != Qt::LeftButton || !_draggable) return false;
+bool RoomWindow::filterDrag(QGraphicsItem *watched, const PointerStep &step) {
+    QGraphicsSceneMouseEvent *mouse = step.mouse();
+    switch (step.kind()) {
+    case PointerStep::Press:
+        if (!_draggable) return false;
         // Positions are the stage's, as the pointer reports them.
         _dragPressed = true;
         _dragMoved = false;
@@ -391,7 +389,7 @@ bool RoomWindow::filterDrag(QGraphicsItem *watched, QEvent *event) {
         if (watched != _tileView) return false; // a tile takes the press too
         mouse->accept();
         return true;
-    case QEvent::GraphicsSceneMouseMove:
+    case PointerStep::Move:
         if (!_dragPressed) return false;
         if (!_dragMoved) {
             _dragMoved = true;
@@ -399,7 +397,7 @@ bool RoomWindow::filterDrag(QGraphicsItem *watched, QEvent *event) {
         }
         scrollTo(_pressOffset + (_pressY - mouse->screenPos().y()));
         return true;
-    case QEvent::GraphicsSceneMouseRelease:
+    case PointerStep::Release:
         if (!_dragPressed) return false;
         _dragPressed = false;
         if (!_dragMoved) return false;
@@ -413,18 +411,17 @@ bool RoomWindow::filterDrag(QGraphicsItem *watched, QEvent *event) {
     }
 }
 
-bool RoomWindow::filterNewsTab(QEvent *event) {
-    auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (event->type()) {
-    case QEvent::GraphicsSceneMousePress:
-        if (mouse->button() != Qt::LeftButton) return false;
+bool RoomWindow::filterNewsTab(const PointerStep &step) {
+    QGraphicsSceneMouseEvent *mouse = step.mouse();
+    switch (step.kind()) {
+    case PointerStep::Press:
         _newsPressed = true;
         _newsPressX = mouse->screenPos().x();
         mouse->accept();
         return true;
-    case QEvent::GraphicsSceneMouseMove:
+    case PointerStep::Move:
         return _newsPressed;
-    case QEvent::GraphicsSceneMouseRelease:
+    case PointerStep::Release:
         if (!_newsPressed) return false;
         _newsPressed = false;
         if (_newsPressX - mouse->screenPos().x() > SwipeDistance) slideInFeed();

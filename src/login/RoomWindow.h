@@ -11,6 +11,7 @@ class CustomButton;
 class CustomYellowButton;
 class FeedWindow;
 class HitArea;
+class PointerStep;
 class PushNotificationService;
 class QDomElement;
 class QGraphicsRectItem;
@@ -92,8 +93,8 @@ private:
     void showTilesInView();
     void scrollTo(qreal offset);
     void setTilesReacting(bool reacting);
-    bool filterDrag(QGraphicsItem *watched, QEvent *event);
-    bool filterNewsTab(QEvent *event);
+    bool filterDrag(QGraphicsItem *watched, const PointerStep &step);
+    bool filterNewsTab(const PointerStep &step);
     void openRoom(int roomId, const QString &flag);
     void requestGift();
     void buyChips();

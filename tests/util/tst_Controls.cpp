@@ -6,6 +6,7 @@
 #include "util/CustomScrollbar.h"
 #include "util/CustomYellowButton.h"
 #include "util/HitArea.h"
+#include "util/PointerStep.h"
 #include "util/TextBox.h"
 #include "util/TextInput.h"
 #include "util/Util.h"
@@ -98,6 +99,8 @@ private slots:
     void hitAreaReachesControl_data();
     void hitAreaReachesControl();
     void hitAreaInertForHiddenControl();
+    void pointerStepReadsLeftDragOnly_data();
+    void pointerStepReadsLeftDragOnly();
     void scrollbarPosition();
     void scrollbarArrowsAndThumb();
     void textBoxPlainAndHtml();
@@ -386,6 +389,38 @@ void tst_Controls::hitAreaInertForHiddenControl() {
     click(scene, QPointF(490, 320));
     QCOMPARE(buttonClicks.count(), 1);
     QCOMPARE(belowClicks.count(), 3);
+}
+
+void tst_Controls::pointerStepReadsLeftDragOnly_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("left press") << int(QEvent::GraphicsSceneMousePress) << int(Qt::LeftButton)
+                                << int(PointerStep::Press);
+    QTest::newRow("right press") << int(QEvent::GraphicsSceneMousePress) << int(Qt::RightButton)
+                                 << int(PointerStep::None);
+    QTest::newRow("middle press") << int(QEvent::GraphicsSceneMousePress) << int(Qt::MiddleButton)
+                                  << int(PointerStep::None);
+    QTest::newRow("move") << int(QEvent::GraphicsSceneMouseMove) << int(Qt::NoButton)
+                          << int(PointerStep::Move);
+    // A release belongs to whatever press the filter took.
+    QTest::newRow("right release") << int(QEvent::GraphicsSceneMouseRelease) << int(Qt::RightButton)
+                                   << int(PointerStep::Release);
+    QTest::newRow("double click") << int(QEvent::GraphicsSceneMouseDoubleClick) << int(Qt::LeftButton)
+                                  << int(PointerStep::None);
+    QTest::newRow("hover") << int(QEvent::GraphicsSceneHoverMove) << int(Qt::NoButton)
+                           << int(PointerStep::None);
+}
+
+void tst_Controls::pointerStepReadsLeftDragOnly() {
+    QFETCH(int, type);
+    QFETCH(int, button);
+    QFETCH(int, kind);
+    QGraphicsSceneMouseEvent event(static_cast<QEvent::Type>(type));
+    event.setButton(Qt::MouseButton(button));
+    const PointerStep step(&event);
+    QCOMPARE(int(step.kind()), kind);
+    QCOMPARE(step.mouse(), kind == PointerStep::None ? nullptr : &event);
 }
 
 void tst_Controls::scrollbarPosition() {

@@ -5,6 +5,7 @@
 #include "lobby/partide/components/ChatElement.h"
 #include "util/HitArea.h"
 #include "util/Lang.h"
+#include "util/PointerStep.h"
 #include "util/ScrollBar.h"
 #include "util/TextBox.h"
 #include "util/TextInput.h"
@@ -118,23 +119,19 @@ void ChatManager::send() {
 
 bool ChatManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _window) return false;
-    const QEvent::Type type = event->type();
-    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
-        type != QEvent::GraphicsSceneMouseRelease)
-        return false;
-    auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (type) {
-    case QEvent::GraphicsSceneMousePress:
-        if (mouse->button() != Qt::LeftButton) return false;
+    const PointerStep step(event);
+    QGraphicsSceneMouseEvent *mouse = step.mouse();
+    switch (step.kind()) {
+    case PointerStep::Press:
         _dragging = true;
         _pressY = mouse->screenPos().y();
         _pressPosition = _scrollbar->scrollPosition();
         mouse->accept();
         return true;
-    case QEvent::GraphicsSceneMouseMove:
+    case PointerStep::Move:
         if (_dragging) scrollTo(_pressPosition + (_pressY - mouse->screenPos().y()));
         return _dragging;
-    case QEvent::GraphicsSceneMouseRelease:
+    case PointerStep::Release:
         _dragging = false;
         return true;
     default:

@@ -4,6 +4,7 @@
 #include "lobby/partide/components/TableElementDisplay.h"
 #include "util/AssetClasses.h"
 #include "util/HitArea.h"
+#include "util/PointerStep.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -263,21 +264,17 @@ void TableManager::layoutAtRest() {
 
 bool TableManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _pressArea) return false;
-    const QEvent::Type type = event->type();
-    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
-        type != QEvent::GraphicsSceneMouseRelease)
-        return false;
-    auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (type) {
-    case QEvent::GraphicsSceneMousePress:
-        if (mouse->button() != Qt::LeftButton) return false;
+    const PointerStep step(event);
+    QGraphicsSceneMouseEvent *mouse = step.mouse();
+    switch (step.kind()) {
+    case PointerStep::Press:
         pressAt(mouse->screenPos().y());
         mouse->accept();
         return true;
-    case QEvent::GraphicsSceneMouseMove:
+    case PointerStep::Move:
         moveTo(mouse->screenPos().y());
         return true;
-    case QEvent::GraphicsSceneMouseRelease:
+    case PointerStep::Release:
         release();
         return true;
     default:

@@ -2,6 +2,7 @@
 
 #include "game/joc/components/ChatElement.h"
 #include "util/CustomScrollbar.h"
+#include "util/PointerStep.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
@@ -64,25 +65,21 @@ void ChatContainer::scrollTo(qreal position) {
 
 bool ChatContainer::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _window) return false;
-    const QEvent::Type type = event->type();
-    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
-        type != QEvent::GraphicsSceneMouseRelease)
-        return false;
-    auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (type) {
-    case QEvent::GraphicsSceneMousePress:
-        if (mouse->button() != Qt::LeftButton) return false;
+    const PointerStep step(event);
+    QGraphicsSceneMouseEvent *mouse = step.mouse();
+    switch (step.kind()) {
+    case PointerStep::Press:
         // Pointer positions are taken as the device reports them.
         _dragging = true;
         _pressY = mouse->screenPos().y();
         _pressPosition = _scrollbar->scrollPosition();
         mouse->accept();
         return true;
-    case QEvent::GraphicsSceneMouseMove:
+    case PointerStep::Move:
         if (!_dragging) return false;
         scrollTo(_pressPosition + (_pressY - mouse->screenPos().y()));
         return true;
-    case QEvent::GraphicsSceneMouseRelease:
+    case PointerStep::Release:
         if (!_dragging) return false;
         _dragging = false;
         return true;
