@@ -1,8 +1,10 @@
 #include "game/joc/ChatGuard.h"
 
+#include "HeaderWindow.h"
 #include "game/joc/ChatRules.h"
 #include "util/Lang.h"
 #include "util/RuntimeClock.h"
+#include "util/TextInput.h"
 
 ChatGuard::ChatGuard(Clock clock) : _clock(clock ? std::move(clock) : Clock(&RuntimeClock::now)) {}
 
@@ -27,4 +29,13 @@ ChatGuard::Outcome ChatGuard::check(const QString &text, bool chatBanned) {
     _enableChat = false;
     _pauseStart = _clock();
     return {QString(), true, true};
+}
+
+void ChatGuard::submit(TextInput *input, const Line &send, const Line &show) {
+    if (!input) return;
+    const QString text = input->text();
+    const Outcome out = check(text, HeaderWindow::_userChatBanned);
+    if (out.send) send(QStringLiteral("chat ") + text);
+    if (!out.line.isEmpty()) show(out.line);
+    if (out.clearInput) input->setText(QString());
 }

@@ -1,6 +1,5 @@
 #include "game/joc/ChatManager.h"
 
-#include "HeaderWindow.h"
 #include "game/joc/ChatRules.h"
 #include "game/joc/components/ChatContainer.h"
 #include "util/Lang.h"
@@ -165,12 +164,9 @@ void ChatManager::onSendButtonClick() {
 }
 
 void ChatManager::send() {
-    if (!_input) return;
-    const QString text = _input->text();
-    const ChatGuard::Outcome out = _guard.check(text, HeaderWindow::_userChatBanned);
-    if (out.send) sendSendData(QStringLiteral("chat ") + text);
-    if (!out.line.isEmpty()) addToChat(out.line);
-    if (out.clearInput) _input->setText(QString());
+    _guard.submit(
+        _input, [this](const QString &line) { sendSendData(line); },
+        [this](const QString &line) { addToChat(line); });
 }
 
 void ChatManager::onSoftKeyboardShown() {

@@ -1,6 +1,5 @@
 #include "lobby/partide/ChatManager.h"
 
-#include "HeaderWindow.h"
 #include "game/joc/ChatRules.h"
 #include "lobby/partide/components/ChatElement.h"
 #include "util/HitArea.h"
@@ -109,12 +108,9 @@ void ChatManager::onMouseDown() {
 }
 
 void ChatManager::send() {
-    if (!_input) return;
-    const QString text = _input->text();
-    const ChatGuard::Outcome out = _guard.check(text, HeaderWindow::_userChatBanned);
-    if (out.send) sendSendData(QStringLiteral("chat ") + text);
-    if (!out.line.isEmpty()) addToChat(out.line);
-    if (out.clearInput) _input->setText(QString());
+    _guard.submit(
+        _input, [this](const QString &line) { sendSendData(line); },
+        [this](const QString &line) { addToChat(line); });
 }
 
 bool ChatManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
