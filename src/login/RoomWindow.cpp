@@ -233,7 +233,7 @@ void RoomWindow::cleanUp() {
     for (QObject *control : {static_cast<QObject *>(_playButton), static_cast<QObject *>(_buyButton),
                              static_cast<QObject *>(_levelBox)})
         if (control) disconnect(control, nullptr, this, nullptr);
-    _dragPressed = false;
+    _drag.release();
     _newsPressed = false;
     cleanUpFeeds();
 }
@@ -382,24 +382,22 @@ bool RoomWindow::filterDrag(QGraphicsItem *watched, const PointerStep &step) {
     case PointerStep::Press:
         if (!_draggable) return false;
         // Positions are the stage's, as the pointer reports them.
-        _dragPressed = true;
+        _drag.press(mouse->screenPos().y(), _scrollOffset);
         _dragMoved = false;
-        _pressY = mouse->screenPos().y();
-        _pressOffset = _scrollOffset;
         if (watched != _tileView) return false; // a tile takes the press too
         mouse->accept();
         return true;
     case PointerStep::Move:
-        if (!_dragPressed) return false;
+        if (!_drag.isActive()) return false;
         if (!_dragMoved) {
             _dragMoved = true;
             setTilesReacting(false);
         }
-        scrollTo(_pressOffset + (_pressY - mouse->screenPos().y()));
+        scrollTo(_drag.positionAt(mouse->screenPos().y()));
         return true;
     case PointerStep::Release:
-        if (!_dragPressed) return false;
-        _dragPressed = false;
+        if (!_drag.isActive()) return false;
+        _drag.release();
         if (!_dragMoved) return false;
         // The drag's release is no tap: the tile never sees it.
         _dragMoved = false;

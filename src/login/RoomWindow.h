@@ -2,6 +2,7 @@
 
 #include "login/StatsWindow.h"
 #include "util/BaseWindow.h"
+#include "util/DragScroll.h"
 
 #include <QList>
 #include <QPointer>
@@ -124,10 +125,8 @@ private:
     QGraphicsRectItem *_tileContent = nullptr;
     bool _draggable = false;
     qreal _scrollOffset = 0;
-    bool _dragPressed = false;
+    DragScroll _drag;
     bool _dragMoved = false;
-    qreal _pressY = 0;
-    qreal _pressOffset = 0;
 
     CustomButton *_playButton = nullptr;
     CustomYellowButton *_buyButton = nullptr;

@@ -119,16 +119,14 @@ bool ChatManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     QGraphicsSceneMouseEvent *mouse = step.mouse();
     switch (step.kind()) {
     case PointerStep::Press:
-        _dragging = true;
-        _pressY = mouse->screenPos().y();
-        _pressPosition = _scrollbar->scrollPosition();
+        _drag.press(mouse->screenPos().y(), _scrollbar->scrollPosition());
         mouse->accept();
         return true;
     case PointerStep::Move:
-        if (_dragging) scrollTo(_pressPosition + (_pressY - mouse->screenPos().y()));
-        return _dragging;
+        if (_drag.isActive()) scrollTo(_drag.positionAt(mouse->screenPos().y()));
+        return _drag.isActive();
     case PointerStep::Release:
-        _dragging = false;
+        _drag.release();
         return true;
     default:
         return false;
@@ -146,7 +144,7 @@ void ChatManager::cleanUp() {
     if (_input) disconnect(_input->lineEdit(), nullptr, this, nullptr);
     if (_sendTap) disconnect(_sendTap, nullptr, this, nullptr);
     if (_window) _window->removeSceneEventFilter(this);
-    _dragging = false;
+    _drag.release();
 }
 
 } // namespace partide

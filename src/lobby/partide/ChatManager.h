@@ -2,6 +2,7 @@
 
 #include "game/joc/ChatGuard.h"
 #include "util/BaseWindow.h"
+#include "util/DragScroll.h"
 
 #include <QList>
 #include <QStringList>
@@ -71,9 +72,7 @@ private:
     TextBox *_chatLabel = nullptr;
     TextBox *_sendLabel = nullptr;
     HitArea *_sendTap = nullptr;
-    bool _dragging = false;
-    qreal _pressY = 0;
-    qreal _pressPosition = 0;
+    DragScroll _drag;
 };
 
 } // namespace partide

@@ -182,13 +182,11 @@ bool PlayerManager::bottomIndicatorShown() const {
 }
 
 void PlayerManager::pressAt(qreal screenY) {
-    _dragging = true;
-    _pressY = screenY;
-    _pressPosition = _position;
+    _drag.press(screenY, _position);
 }
 
 void PlayerManager::moveTo(qreal screenY) {
-    if (_dragging) scrollTo(_pressPosition + (_pressY - screenY));
+    if (_drag.isActive()) scrollTo(_drag.positionAt(screenY));
 }
 
 bool PlayerManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
@@ -202,7 +200,7 @@ bool PlayerManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
         return true;
     case PointerStep::Move:
         moveTo(mouse->screenPos().y());
-        return _dragging;
+        return _drag.isActive();
     case PointerStep::Release:
         release();
         return true;
@@ -213,7 +211,7 @@ bool PlayerManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
 
 void PlayerManager::cleanUp() {
     if (_window) _window->removeSceneEventFilter(this);
-    _dragging = false;
+    _drag.release();
     for (Player *p : _players)
         p->cleanUp();
 }

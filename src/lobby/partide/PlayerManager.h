@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/BaseWindow.h"
+#include "util/DragScroll.h"
 
 #include <QList>
 #include <optional>
@@ -47,7 +48,7 @@ public:
     // The drag, in screen pixels as the pointer reports them.
     void pressAt(qreal screenY);
     void moveTo(qreal screenY);
-    void release() { _dragging = false; }
+    void release() { _drag.release(); }
 
 protected:
     void build() override;
@@ -69,9 +70,7 @@ private:
     ArtPiece *_bottomStrip = nullptr;
     qreal _position = 0;
     qreal _max = 1;
-    bool _dragging = false;
-    qreal _pressY = 0;
-    qreal _pressPosition = 0;
+    DragScroll _drag;
     mutable bool _layoutPending = false;
 };
 

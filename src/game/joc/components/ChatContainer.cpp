@@ -70,18 +70,16 @@ bool ChatContainer::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     switch (step.kind()) {
     case PointerStep::Press:
         // Pointer positions are taken as the device reports them.
-        _dragging = true;
-        _pressY = mouse->screenPos().y();
-        _pressPosition = _scrollbar->scrollPosition();
+        _drag.press(mouse->screenPos().y(), _scrollbar->scrollPosition());
         mouse->accept();
         return true;
     case PointerStep::Move:
-        if (!_dragging) return false;
-        scrollTo(_pressPosition + (_pressY - mouse->screenPos().y()));
+        if (!_drag.isActive()) return false;
+        scrollTo(_drag.positionAt(mouse->screenPos().y()));
         return true;
     case PointerStep::Release:
-        if (!_dragging) return false;
-        _dragging = false;
+        if (!_drag.isActive()) return false;
+        _drag.release();
         return true;
     default:
         return false;
@@ -91,7 +89,7 @@ bool ChatContainer::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
 void ChatContainer::cleanUp() {
     if (_scrollbar) disconnect(_scrollbar, nullptr, this, nullptr);
     if (_window) _window->removeSceneEventFilter(this);
-    _dragging = false;
+    _drag.release();
 }
 
 } // namespace joc

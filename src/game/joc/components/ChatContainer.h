@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/BaseWindow.h"
+#include "util/DragScroll.h"
 
 #include <QList>
 #include <QStringList>
@@ -48,9 +49,7 @@ private:
     QList<ChatElement *> _elements;
     QStringList _pending;
     qreal _elementHeightPos = 0;
-    bool _dragging = false;
-    qreal _pressY = 0;
-    qreal _pressPosition = 0;
+    DragScroll _drag;
 };
 
 } // namespace joc
