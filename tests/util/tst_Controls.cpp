@@ -1,4 +1,5 @@
 #include "support/RenderToPng.h"
+#include "support/ScreenStage.h"
 #include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
 #include "util/CustomButton.h"
@@ -25,39 +26,23 @@
 namespace {
 // Mouse input through the scene, with the screen position given apart from the
 // scene position (they differ on a scaled surface).
-void sendMouse(QGraphicsScene &scene, QEvent::Type type, QPointF scenePos, QPointF screenPos,
-               Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QGraphicsSceneMouseEvent event(type);
-    event.setScenePos(scenePos);
-    event.setScreenPos(screenPos.toPoint());
-    event.setLastScenePos(scenePos);
-    event.setLastScreenPos(screenPos.toPoint());
-    event.setButton(button);
-    event.setButtons(buttons);
-    if (type == QEvent::GraphicsSceneMousePress) {
-        event.setButtonDownScenePos(button, scenePos);
-        event.setButtonDownScreenPos(button, screenPos.toPoint());
-    }
-    event.setAccepted(false);
-    QCoreApplication::sendEvent(&scene, &event);
-}
 void press(QGraphicsScene &s, QPointF p, QPointF screen) {
-    sendMouse(s, QEvent::GraphicsSceneMousePress, p, screen, Qt::LeftButton, Qt::LeftButton);
+    ScreenStage::send(s, QEvent::GraphicsSceneMousePress, p, screen, Qt::LeftButton, Qt::LeftButton);
 }
 void press(QGraphicsScene &s, QPointF p) {
     press(s, p, p);
 }
 void drag(QGraphicsScene &s, QPointF p, QPointF screen) {
-    sendMouse(s, QEvent::GraphicsSceneMouseMove, p, screen, Qt::NoButton, Qt::LeftButton);
+    ScreenStage::send(s, QEvent::GraphicsSceneMouseMove, p, screen, Qt::NoButton, Qt::LeftButton);
 }
 void drag(QGraphicsScene &s, QPointF p) {
     drag(s, p, p);
 }
 void hover(QGraphicsScene &s, QPointF p) {
-    sendMouse(s, QEvent::GraphicsSceneMouseMove, p, p, Qt::NoButton, Qt::NoButton);
+    ScreenStage::send(s, QEvent::GraphicsSceneMouseMove, p, p, Qt::NoButton, Qt::NoButton);
 }
 void release(QGraphicsScene &s, QPointF p, QPointF screen) {
-    sendMouse(s, QEvent::GraphicsSceneMouseRelease, p, screen, Qt::LeftButton, Qt::NoButton);
+    ScreenStage::send(s, QEvent::GraphicsSceneMouseRelease, p, screen, Qt::LeftButton, Qt::NoButton);
 }
 void release(QGraphicsScene &s, QPointF p) {
     release(s, p, p);

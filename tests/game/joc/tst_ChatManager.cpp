@@ -4,6 +4,7 @@
 #include "game/joc/components/ChatContainer.h"
 #include "game/joc/components/ChatElement.h"
 #include "support/RenderToPng.h"
+#include "support/ScreenStage.h"
 #include "util/CustomScrollbar.h"
 #include "util/Lang.h"
 #include "util/SkinButton.h"
@@ -27,19 +28,8 @@ using joc::ChatManager;
 namespace {
 void mouse(QGraphicsScene &scene, QEvent::Type type, QPointF scenePos, QPointF screenPos,
            Qt::MouseButtons buttons) {
-    QGraphicsSceneMouseEvent event(type);
-    event.setScenePos(scenePos);
-    event.setScreenPos(screenPos.toPoint());
-    event.setLastScenePos(scenePos);
-    event.setLastScreenPos(screenPos.toPoint());
-    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
-    event.setButtons(buttons);
-    if (type == QEvent::GraphicsSceneMousePress) {
-        event.setButtonDownScenePos(Qt::LeftButton, scenePos);
-        event.setButtonDownScreenPos(Qt::LeftButton, screenPos.toPoint());
-    }
-    event.setAccepted(false);
-    QCoreApplication::sendEvent(&scene, &event);
+    ScreenStage::send(scene, type, scenePos, screenPos,
+                      type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton, buttons);
 }
 void click(QGraphicsScene &scene, QPointF p) {
     mouse(scene, QEvent::GraphicsSceneMousePress, p, p, Qt::LeftButton);
@@ -350,7 +340,8 @@ private slots:
         _chat->onSoftKeyboardShown();
         keyboard->setInputItemTransform(before);
         const qreal bottom = 255 + 157;
-        QCOMPARE(_chat->y(), reported != 0 && reported < bottom ? qMax(0.0, 255 - (bottom - reported)) : 255.0);
+        QCOMPARE(_chat->y(),
+                 reported != 0 && reported < bottom ? qMax(0.0, 255 - (bottom - reported)) : 255.0);
         _chat->onSoftKeyboardDeactivate();
     }
 
@@ -393,7 +384,8 @@ private slots:
         QCOMPARE(unread->pos(), QPointF(17, 385));
         QCOMPARE(QSizeF(unread->width(), unread->height()), QSizeF(30, 30));
         QCOMPARE(unread->acceptedMouseButtons(), Qt::NoButton);
-        QVERIFY(!RenderToPng::scene(_scene, QRectF(0, 330, 100, 100), "chat/unread.png", Qt::black, 4).isEmpty());
+        QVERIFY(
+            !RenderToPng::scene(_scene, QRectF(0, 330, 100, 100), "chat/unread.png", Qt::black, 4).isEmpty());
         QCOMPARE(lines(panel->list(ChatManager::UserTab)),
                  (QStringList{"Attention: bob has joined the game.", "bob: hi <b>all</b>"}));
         t.router->toggleChat();
