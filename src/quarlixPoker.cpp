@@ -708,6 +708,7 @@ void quarlixPoker::logout() {
     BaseWindow *login = slot(TabWindow::LOGIN_WINDOW);
     BaseWindow *current = getCurrentActiveWindow();
     if (current != login) switchScreens(current, login);
+    if (login) login->clearSecretInputs();
     if (BaseWindow *settings = slot(TabWindow::SETTINGS_WINDOW)) cleanUpWindow(settings);
 
     _tabMenu->removeTab(TabWindow::SETTINGS_WINDOW);

@@ -19,4 +19,6 @@ signals:
     void loginFinished(bool success);
     // The profile of "me": id, name, email.
     void profileReceived(const QVariantMap &profile);
+    // The graph request "me" failed: no profile will come.
+    void profileFailed();
 };

@@ -32,6 +32,8 @@ public:
     virtual void checkIfFeedLoaded() {}
     virtual void onPlayButtonClick() {}
     virtual void guestToFacebook() {}
+    // Logout: the login screen empties its password and captcha inputs.
+    virtual void clearSecretInputs() {}
 
 signals:
     void gameEvent(const GameEvent &event);

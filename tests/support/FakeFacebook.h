@@ -22,4 +22,5 @@ public:
     }
     void finishLogin(bool success) { emit loginFinished(success); }
     void deliverProfile(const QVariantMap &profile) { emit profileReceived(profile); }
+    void failProfile() { emit profileFailed(); }
 };
