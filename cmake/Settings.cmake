@@ -21,4 +21,5 @@ set(POKER_OTHER_GAME_IDS "" CACHE STRING "Store identifiers of the site's other 
 set(POKER_STAFF_NAMES "" CACHE STRING "Staff names hidden from the players list, comma separated")
 set(POKER_WORD_FILTER "" CACHE STRING "Words filtered from the lobby chat, comma separated")
 set(POKER_ROOM_PICTURES "" CACHE STRING "Names of the room pictures, comma separated")
+set(POKER_EXTRA_CA_FILE "" CACHE STRING "PEM file of certificates trusted for https besides the system's")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/quarlix_config.h.in" "${CMAKE_BINARY_DIR}/generated/quarlix_config.h" @ONLY)

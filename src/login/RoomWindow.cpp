@@ -1,8 +1,561 @@
 #include "login/RoomWindow.h"
 
-#include "util/PlaceholderPanel.h"
+#include "HeaderWindow.h"
+#include "login/RoomElement.h"
+#include "login/StatsWindow.h"
+#include "push/PushNotificationService.h"
+#include "quarlixPoker.h"
+#include "util/AdmobWrapper.h"
+#include "util/ArtPiece.h"
+#include "util/AssetClasses.h"
+#include "util/BuildSettings.h"
+#include "util/CustomButton.h"
+#include "util/CustomYellowButton.h"
+#include "util/HitArea.h"
+#include "util/Lang.h"
+#include "util/TextBox.h"
+#include "util/Tween.h"
+#include "util/Util.h"
+#include "util/WebClient.h"
+#include "util/XmlDoc.h"
 
-RoomWindow::RoomWindow(QGraphicsItem *parent)
-    : BaseWindow(parent) {}
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QPen>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <algorithm>
 
-void RoomWindow::build() { PlaceholderPanel::draw(this, QStringLiteral("room list"), 800, 430); }
+namespace {
+constexpr qreal Width = 800;
+constexpr qreal Height = 430;
+const QRectF RoomBox(20, 30, 570, 320);
+const QPointF TileViewPos(40, 80);
+const QPointF StatsPos(40, 70);
+constexpr qreal ColumnX = 610;
+const QSizeF ColumnControl(140, 90);
+constexpr qreal NewsTabX = 760;
+constexpr int FeedSlideMs = 750;
+constexpr qreal SwipeDistance = 100;
+
+void showBusy() {
+    if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->setVisible(true);
+}
+
+void hideBusy() {
+    if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->setVisible(false);
+}
+
+TextFormat centred(const QString &font, qreal size, const QColor &color) {
+    TextFormat f(font, size, color, font == Fonts::Bold);
+    f.align = Qt::AlignHCenter;
+    return f;
+}
+
+QGraphicsRectItem *clipRect(const QRectF &rect, QGraphicsItem *parent) {
+    auto *item = new QGraphicsRectItem(rect, parent);
+    item->setPen(Qt::NoPen);
+    item->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    return item;
+}
+} // namespace
+
+RoomWindow::RoomWindow(QGraphicsItem *parent, QRandomGenerator *random)
+    : BaseWindow(parent), _random(random ? random : QRandomGenerator::global()) {
+    _refreshTimer = new QTimer(this);
+    _refreshTimer->setInterval(REFRESH_MS);
+    connect(_refreshTimer, &QTimer::timeout, this, &RoomWindow::loadRooms);
+}
+
+// ---------------------------------------------------------------- building
+
+void RoomWindow::build() {
+    // Nothing of the screen is drawn outside its 800 x 430.
+    _mask = clipRect(QRectF(0, 0, Width, Height), this);
+    AssetClasses::create(QStringLiteral("Login_Background"), _mask)->setSize(Width, Height);
+
+    ArtPiece *box = AssetClasses::create(QStringLiteral("Win_Beige"), _mask);
+    box->setSize(RoomBox.size());
+    box->setPos(RoomBox.topLeft());
+    _tileView = clipRect(QRectF(0, 0, VIEW_WIDTH, VIEW_HEIGHT), _mask);
+    _tileView->setPos(TileViewPos);
+    _tileView->installSceneEventFilter(this);
+    _tileContent = new QGraphicsRectItem(_tileView);
+    _tileContent->setPen(Qt::NoPen);
+
+    buildRightColumn();
+
+    loadRooms();
+    _refreshTimer->start();
+    AdmobWrapper::initAdmob();
+    requestGift();
+    _push = new PushNotificationService(this);
+    _push->initialize();
+
+    buildNewsTab();
+    // Last, so the news panel lies above everything when it slides in.
+    createFeeds();
+}
+
+void RoomWindow::buildRightColumn() {
+    _playButton = new CustomButton(_mask);
+    _playButton->setSize(ColumnControl);
+    _playButton->setPos(ColumnX, 30);
+    _playButton->setLabelFormat(TextFormat(Fonts::Bold, 24, Qt::white, true));
+    _playButton->setLabel(QStringLiteral("Go Play!"));
+    connect(_playButton, &CustomButton::clicked, this, [this] {
+        if (takesInput()) onPlayButtonClick();
+    });
+
+    _buyButton = new CustomYellowButton(_mask);
+    _buyButton->setSize(ColumnControl);
+    _buyButton->setPos(ColumnX, 145);
+    _buyButton->setLabelFormat(TextFormat(Fonts::Bold, 16, Qt::white, true));
+    _buyButton->setLabel(Lang::getLang(QStringLiteral("buy_points_btn")));
+    connect(_buyButton, &CustomYellowButton::clicked, this, [this] {
+        if (takesInput()) buyChips();
+    });
+
+    const QPointF origin(ColumnX, 260);
+    ArtPiece *box = AssetClasses::create(QStringLiteral("Win_Beige"), _mask);
+    box->setSize(ColumnControl);
+    box->setPos(origin);
+    TextFormat label(Fonts::Regular, 14, Qt::black);
+    Util::createTextBox(origin.x() + 8, origin.y() + 7, 126, 22, true, label, false, _mask)
+        ->setText(QStringLiteral("Level:    Online:"));
+    _badge = AssetClasses::create(QStringLiteral("Badges"), _mask);
+    _badge->setSize(40, 40);
+    _badge->setPos(origin + QPointF(14, 36));
+    _badge->gotoAndStop(1);
+    _levelText = Util::createTextBox(origin.x() + 14, origin.y() + 45, 40, 22, true,
+                                     centred(Fonts::Bold, 14, Qt::black), false, _mask);
+    ArtPiece *online = AssetClasses::create(QStringLiteral("OnlineBackground"), _mask);
+    online->setPos(origin + QPointF(70, 44));
+    _onlineText = Util::createTextBox(origin.x() + 70, origin.y() + 46, 60, 22, true,
+                                      centred(Fonts::Bold, 13, Qt::white), false, _mask);
+    _levelBox = Util::createHitArea(origin.x(), origin.y(), int(ColumnControl.width()),
+                                    int(ColumnControl.height()), _mask);
+    connect(_levelBox, &HitArea::clicked, this, [this] {
+        if (takesInput()) toggleStats();
+    });
+}
+
+void RoomWindow::buildNewsTab() {
+    // 40 px of the strip show along the right edge; the mask hides the rest.
+    _newsTab = AssetClasses::create(QStringLiteral("Win_Beige"), _mask);
+    _newsTab->setSize(320, 320);
+    _newsTab->setPos(NewsTabX, 30);
+    _newsTab->installSceneEventFilter(this);
+    // Along the strip, turned a quarter turn counter-clockwise.
+    _newsTitle = Util::createTextBox(0, 0, 320, 30, true, centred(Fonts::Bold, 18, Qt::black), false, _mask);
+    _newsTitle->setRotation(-90);
+    _newsTitle->setPos(NewsTabX + 5, 350);
+}
+
+// ---------------------------------------------------------------- operations
+
+void RoomWindow::loadRooms() {
+    if (_cleanedUp) return;
+    // The reply hides the busy indicator even when it comes after the screen
+    // was dropped, and touches the screen only while it lives.
+    QPointer<RoomWindow> self(this);
+    WebClient::instance().post(
+        BuildSettings::siteAddress(QStringLiteral("/mobile/rooms")),
+        {{QStringLiteral("cid"), quarlixPoker::cid}, {QStringLiteral("gameName"), QStringLiteral("poker")}},
+        nullptr, [self](bool ok, const QString &reply) {
+            const bool alive = self && !self->_cleanedUp;
+            if (!ok) {
+                if (alive) self->sendGameData(QStringLiteral("checkConnection"));
+                return;
+            }
+            hideBusy();
+            if (alive) self->onRoomsReply(reply);
+        });
+    if (x() == 0) showBusy();
+}
+
+void RoomWindow::setAdVisibility(bool visible) {
+    if (visible)
+        AdmobWrapper::showAdInRoom();
+    else
+        AdmobWrapper::hideAdInRoom();
+}
+
+void RoomWindow::activeChanged() {
+    if (_cleanedUp) return;
+    if (quarlixPoker::active) {
+        startFeeds();
+        if (!_refreshTimer->isActive()) _refreshTimer->start();
+    } else {
+        stopFeeds();
+        _refreshTimer->stop();
+    }
+}
+
+void RoomWindow::checkIfFeedLoaded() {
+    reloadFeeds();
+}
+
+void RoomWindow::onPlayButtonClick() {
+    if (_cleanedUp) return;
+    QList<RoomElement *> byCount = _tiles;
+    // Of rooms with the same count, the first listed wins.
+    std::stable_sort(byCount.begin(), byCount.end(), [](const RoomElement *a, const RoomElement *b) {
+        return a->getUersOnline() > b->getUersOnline();
+    });
+    for (const RoomElement *room : byCount) {
+        if (room->getUersOnline() < GO_PLAY_LIMIT) {
+            openRoom(room->getRoomId(), QStringLiteral("1"));
+            return;
+        }
+    }
+}
+
+void RoomWindow::updateLang() {
+    if (_buyButton) _buyButton->setLabel(Lang::getLang(QStringLiteral("buy_points_btn")));
+}
+
+void RoomWindow::cleanUp() {
+    _cleanedUp = true;
+    _refreshTimer->stop();
+    disconnect(_refreshTimer, nullptr, this, nullptr);
+    for (RoomElement *room : std::as_const(_tiles)) {
+        room->cleanup();
+        disconnect(room, nullptr, this, nullptr);
+        room->removeSceneEventFilter(this);
+    }
+    if (_tileView) _tileView->removeSceneEventFilter(this);
+    if (_newsTab) _newsTab->removeSceneEventFilter(this);
+    for (QObject *control : {static_cast<QObject *>(_playButton), static_cast<QObject *>(_buyButton),
+                             static_cast<QObject *>(_levelBox)})
+        if (control) disconnect(control, nullptr, this, nullptr);
+    _dragPressed = false;
+    _newsPressed = false;
+    cleanUpFeeds();
+}
+
+// ---------------------------------------------------------------- rooms
+
+void RoomWindow::onRoomsReply(const QString &reply) {
+    if (reply == QLatin1String("error 1")) {
+        sendGameData(QStringLiteral("logout"));
+        return;
+    }
+    const XmlDoc doc(reply);
+    if (!doc.isValid()) return;
+    // Direct children of the reply: a room's own level is not the user's.
+    const QString name = doc.text(QStringLiteral("userName"));
+    const QString rating = doc.text(QStringLiteral("rating"));
+    const QString level = doc.text(QStringLiteral("level"));
+    const QString country = doc.text(QStringLiteral("country"));
+    const QString email = doc.text(QStringLiteral("email"));
+    if (name != HeaderWindow::_userName || rating != HeaderWindow::_userRating ||
+        level != HeaderWindow::_userLevel || country != HeaderWindow::_userCountry) {
+        sendGameData(QStringList{QStringLiteral("userDataChanged"), name, rating, level, country, email}.join(
+            QLatin1Char(' ')));
+        if (_cleanedUp) return;
+    }
+    HeaderWindow::_userChatBanned = doc.text(QStringLiteral("chatBanned")) == QLatin1String("1");
+    showLevel(level);
+    _onlineText->setText(doc.text(QStringLiteral("usersOnline")));
+
+    for (const QDomElement &room : XmlDoc::children(doc.root(), QStringLiteral("room"))) {
+        const int id = XmlDoc::childText(room, QStringLiteral("roomId")).toInt();
+        const int count = XmlDoc::childText(room, QStringLiteral("playersOnline")).toInt();
+        if (RoomElement *known = tile(id))
+            known->setUsersOnline(count);
+        else
+            addRoom(room);
+    }
+    layoutTiles();
+    if (_tiles.size() > STILL_TILES) _draggable = true;
+}
+
+void RoomWindow::showLevel(const QString &level) {
+    // A level that names no frame of the badges shows the first.
+    const int frame = level.toInt();
+    _badge->gotoAndStop(frame >= 1 && frame <= _badge->totalFrames() ? frame : 1);
+    _levelText->setText(level);
+}
+
+void RoomWindow::addRoom(const QDomElement &room) {
+    auto *element =
+        new RoomElement(choosePicture(), XmlDoc::childText(room, QStringLiteral("roomId")).toInt(),
+                        XmlDoc::childText(room, QStringLiteral("name")),
+                        XmlDoc::childText(room, QStringLiteral("level")).toInt(),
+                        XmlDoc::childText(room, QStringLiteral("playersOnline")).toInt());
+    element->setParentItem(_tileContent);
+    element->installSceneEventFilter(this);
+    const int id = element->getRoomId();
+    connect(element, &BaseWindow::gameEvent, this, [this, id](const GameEvent &) {
+        if (takesInput()) openRoom(id, QStringLiteral("0"));
+    });
+    _tiles.append(element);
+}
+
+QString RoomWindow::choosePicture() const {
+    const QStringList pictures = RoomElement::picArray();
+    if (pictures.isEmpty()) return QString();
+    if (_tiles.size() > STILL_TILES) return pictures.first();
+    const auto inUse = [this](const QString &picture) {
+        return std::any_of(_tiles.begin(), _tiles.end(),
+                           [&picture](const RoomElement *t) { return t->getElementPicture() == picture; });
+    };
+    for (int draw = 0; draw < 100; ++draw) {
+        const QString &picture = pictures.at(int(_random->bounded(qsizetype(pictures.size()))));
+        if (!inUse(picture)) return picture;
+    }
+    return pictures.first();
+}
+
+RoomElement *RoomWindow::tile(int roomId) const {
+    for (RoomElement *room : _tiles)
+        if (room->getRoomId() == roomId) return room;
+    return nullptr;
+}
+
+QList<QPointF> RoomWindow::gridPositions(int count) {
+    QList<QPointF> positions;
+    if (count <= 0) return positions;
+    const int lastRow = count - 3 * ((count - 1) / 3);
+    for (int i = 0; i < count - lastRow; ++i)
+        positions << QPointF(15 + (i % 3) * 170, (i / 3) * ROW_HEIGHT);
+    // A shorter last row is centred; up to three rooms stand in one row lower down.
+    const qreal y = count <= 3 ? 60 : ((count - 1) / 3) * ROW_HEIGHT;
+    static const QList<QList<qreal>> lastRowX{{185}, {95, 265}, {15, 185, 355}};
+    for (qreal x : lastRowX.at(lastRow - 1))
+        positions << QPointF(x, y);
+    return positions;
+}
+
+void RoomWindow::layoutTiles() {
+    const QList<QPointF> positions = gridPositions(int(_tiles.size()));
+    for (int i = 0; i < _tiles.size(); ++i)
+        _tiles.at(i)->setPos(positions.at(i));
+    showTilesInView();
+}
+
+void RoomWindow::showTilesInView() {
+    // Tiles outside the window are hidden, so a long list paints only what shows.
+    for (RoomElement *room : std::as_const(_tiles)) {
+        const qreal top = room->y() - _scrollOffset;
+        room->setVisible(top + RoomElement::BOX.bottom() > 0 && top + RoomElement::BOX.top() < VIEW_HEIGHT);
+    }
+}
+
+qreal RoomWindow::maxScrollOffset() const {
+    const qreal rows = (_tiles.size() + 2) / 3;
+    return qMax<qreal>(0, rows * ROW_HEIGHT - VIEW_HEIGHT);
+}
+
+void RoomWindow::scrollTo(qreal offset) {
+    _scrollOffset = qBound<qreal>(0, offset, maxScrollOffset());
+    _tileContent->setY(-_scrollOffset);
+    showTilesInView();
+}
+
+void RoomWindow::setTilesReacting(bool reacting) {
+    for (RoomElement *room : std::as_const(_tiles))
+        room->setReacting(reacting);
+}
+
+// ---------------------------------------------------------------- pointer
+
+bool RoomWindow::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
+        type != QEvent::GraphicsSceneMouseRelease)
+        return false;
+    if (!takesInput()) return false;
+    if (watched == _newsTab) return filterNewsTab(event);
+    return filterDrag(watched, event);
+}
+
+bool RoomWindow::filterDrag(QGraphicsItem *watched, QEvent *event) {
+    auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress:
+        if (mouse->button() != Qt::LeftButton || !_draggable) return false;
+        // Positions are the stage's, as the pointer reports them.
+        _dragPressed = true;
+        _dragMoved = false;
+        _pressY = mouse->screenPos().y();
+        _pressOffset = _scrollOffset;
+        if (watched != _tileView) return false; // a tile takes the press too
+        mouse->accept();
+        return true;
+    case QEvent::GraphicsSceneMouseMove:
+        if (!_dragPressed) return false;
+        if (!_dragMoved) {
+            _dragMoved = true;
+            setTilesReacting(false);
+        }
+        scrollTo(_pressOffset + (_pressY - mouse->screenPos().y()));
+        return true;
+    case QEvent::GraphicsSceneMouseRelease:
+        if (!_dragPressed) return false;
+        _dragPressed = false;
+        if (!_dragMoved) return false;
+        // The drag's release is no tap: the tile never sees it.
+        _dragMoved = false;
+        setTilesReacting(true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RoomWindow::filterNewsTab(QEvent *event) {
+    auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress:
+        if (mouse->button() != Qt::LeftButton) return false;
+        _newsPressed = true;
+        _newsPressX = mouse->screenPos().x();
+        mouse->accept();
+        return true;
+    case QEvent::GraphicsSceneMouseMove:
+        return _newsPressed;
+    case QEvent::GraphicsSceneMouseRelease:
+        if (!_newsPressed) return false;
+        _newsPressed = false;
+        if (_newsPressX - mouse->screenPos().x() > SwipeDistance) slideInFeed();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- requests
+
+void RoomWindow::openRoom(int roomId, const QString &flag) {
+    QPointer<RoomWindow> self(this);
+    WebClient::instance().post(
+        BuildSettings::siteAddress(QStringLiteral("/mobile/open-room")),
+        {{QStringLiteral("cid"), quarlixPoker::cid},
+         {QStringLiteral("param"), QString::number(roomId)},
+         {QStringLiteral("gameName"), QStringLiteral("poker")}},
+        nullptr, [self, flag](bool ok, const QString &reply) {
+            const bool alive = self && !self->_cleanedUp;
+            if (!ok) {
+                if (alive) self->sendGameData(QStringLiteral("checkConnection"));
+                return;
+            }
+            hideBusy();
+            const XmlDoc doc(reply);
+            if (!alive || !doc.isValid()) return;
+            // Not tested: empty credentials go as empty words.
+            self->sendGameData(QStringLiteral("openLobby ") + doc.text(QStringLiteral("a")) +
+                               QLatin1Char(' ') + doc.text(QStringLiteral("c")) + QLatin1Char(' ') + flag);
+        });
+    showBusy();
+}
+
+void RoomWindow::requestGift() {
+    WebClient::instance().post(
+        BuildSettings::siteAddress(QStringLiteral("/mobile/generate-slot-machine-data")),
+        {{QStringLiteral("appType"), QStringLiteral("0")}, {QStringLiteral("cid"), quarlixPoker::cid}}, this,
+        [this](bool ok, const QString &reply) {
+            if (_cleanedUp) return;
+            if (!ok) {
+                sendGameData(QStringLiteral("checkConnection"));
+                return;
+            }
+            // Gift, game, bonus and points.
+            if (reply.contains(QLatin1String("error")) || reply.split(QLatin1Char('_')).size() != 4) return;
+            sendGameData(QStringLiteral("openWindow slotmachineWindow ") + reply);
+        });
+}
+
+void RoomWindow::buyChips() {
+    AdmobWrapper::hideAdInRoom();
+    sendGameData(QStringLiteral("openPaymentWindow"));
+}
+
+// ---------------------------------------------------------------- statistics
+
+void RoomWindow::toggleStats() {
+    if (_stats) {
+        closeStats();
+        return;
+    }
+    setTickerVisible(false);
+    _tileView->setVisible(false);
+    auto *stats = new StatsWindow;
+    stats->setPos(StatsPos);
+    connect(stats, &BaseWindow::gameEvent, this, [this](const GameEvent &event) {
+        if (event.data == QLatin1String("closeStatsWindow"))
+            closeStats();
+        else if (event.data == QLatin1String("checkConnection"))
+            sendGameData(event.data);
+    });
+    // Above the tile view, below the news tab and the news panel.
+    stats->setParentItem(_mask);
+    stats->stackBefore(_playButton);
+    _stats = stats;
+}
+
+void RoomWindow::closeStats() {
+    setTickerVisible(true);
+    if (_tileView) _tileView->setVisible(true);
+    if (!_stats) return;
+    StatsWindow *stats = _stats;
+    _stats = nullptr;
+    disconnect(stats, nullptr, this, nullptr);
+    stats->setVisible(false);
+    stats->setParentItem(nullptr);
+    if (stats->scene()) stats->scene()->removeItem(stats);
+    stats->deleteLater();
+}
+
+// ---------------------------------------------------------------- news views
+
+void RoomWindow::createFeeds() {
+    // News: the ticker at TICKER_POS on _mask, above the room box, into
+    // _rollingFeed; the panel at x = FEED_PARKED_X on _mask, above everything
+    // else, into _feedWindow, its lines connected to relayFeedLine.
+}
+
+void RoomWindow::startFeeds() {
+    // News: the ticker's startAnimation.
+}
+
+void RoomWindow::stopFeeds() {
+    // News: the ticker's stopAnimation.
+}
+
+void RoomWindow::reloadFeeds() {
+    // News: checkIfFeedLoaded of the ticker and of the panel.
+}
+
+void RoomWindow::cleanUpFeeds() {
+    // News: cleanUp of the ticker and of the panel; their lines are no longer heard.
+    if (_feedWindow) disconnect(_feedWindow, nullptr, this, nullptr);
+}
+
+void RoomWindow::setTickerVisible(bool visible) {
+    if (_rollingFeed) _rollingFeed->setVisible(visible);
+}
+
+void RoomWindow::slideInFeed() {
+    // Without a news panel a swipe does nothing, not even close the statistics.
+    if (!_feedWindow) return;
+    closeStats();
+    // News: when the slide ends, the panel's animateRoomTab.
+    Tween::to(_feedWindow, "x", 0.0, FeedSlideMs, QEasingCurve::Linear, 0, [] {});
+}
+
+void RoomWindow::relayFeedLine(const QString &line) {
+    if (_cleanedUp) return;
+    if (line.contains(QLatin1String("feedWindowTitle"))) {
+        // The title after the word and one blank.
+        if (_newsTitle) _newsTitle->setText(line.mid(16));
+        return;
+    }
+    raiseFeedCommand(line);
+}
+
+void RoomWindow::raiseFeedCommand(const QString &line) {
+    sendGameData(line);
+}

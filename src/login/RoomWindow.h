@@ -1,12 +1,146 @@
 #pragma once
 
+#include "login/StatsWindow.h"
 #include "util/BaseWindow.h"
 
+#include <QList>
+#include <QPointer>
+
+class ArtPiece;
+class CustomButton;
+class CustomYellowButton;
+class HitArea;
+class PushNotificationService;
+class QDomElement;
+class QGraphicsRectItem;
+class QRandomGenerator;
+class QTimer;
+class RoomElement;
+class TextBox;
+
+// The screen a logged-in user works from: the rooms as tiles with their
+// occupancy, refreshed with the user's profile every 30 s (also while parked),
+// "Go Play!", the chip store button, the level and online box that toggles the
+// statistics panel, and the news ticker and news tab. Building it also starts
+// the ads and the push registration and asks once for the day's gift.
 class RoomWindow : public BaseWindow {
     Q_OBJECT
 public:
-    explicit RoomWindow(QGraphicsItem *parent = nullptr);
+    static constexpr int REFRESH_MS = 30000;
+    // "Go Play!" picks the fullest room below this count.
+    static constexpr int GO_PLAY_LIMIT = 95;
+    // More tiles than this make the tile view draggable.
+    static constexpr int STILL_TILES = 6;
+    static constexpr qreal VIEW_WIDTH = 560;
+    static constexpr qreal VIEW_HEIGHT = 250;
+    static constexpr qreal ROW_HEIGHT = 130;
+    // Where the news views go: the ticker in the room box, the panel waiting
+    // off screen until it slides in.
+    static constexpr QPointF TICKER_POS{55, 47};
+    static constexpr qreal FEED_PARKED_X = 900;
+
+    // The random source picks the tiles' pictures; the default is the system's.
+    explicit RoomWindow(QGraphicsItem *parent = nullptr, QRandomGenerator *random = nullptr);
+
+    void loadRooms() override;
+    void setAdVisibility(bool visible) override;
+    void activeChanged() override;
+    void checkIfFeedLoaded() override;
+    void onPlayButtonClick() override;
+    void updateLang() override;
+    void cleanUp() override;
+
+    // Every line of the news panel comes here: a "feedWindowTitle" line names
+    // the news tab, any other is a feed command for the entry object.
+    void relayFeedLine(const QString &line);
+
+    // The tile origins for n tiles, in the tile view.
+    static QList<QPointF> gridPositions(int count);
+
+    // Inspection.
+    const QList<RoomElement *> &tiles() const { return _tiles; }
+    RoomElement *tile(int roomId) const;
+    QTimer *refreshTimer() const { return _refreshTimer; }
+    bool isDraggable() const { return _draggable; }
+    qreal scrollOffset() const { return _scrollOffset; }
+    qreal maxScrollOffset() const;
+    QGraphicsRectItem *tileView() const { return _tileView; }
+    StatsWindow *statsWindow() const { return _stats; }
+    CustomButton *playButton() const { return _playButton; }
+    CustomYellowButton *buyButton() const { return _buyButton; }
+    HitArea *levelBox() const { return _levelBox; }
+    ArtPiece *levelBadge() const { return _badge; }
+    TextBox *levelText() const { return _levelText; }
+    TextBox *onlineText() const { return _onlineText; }
+    ArtPiece *newsTab() const { return _newsTab; }
+    TextBox *newsTabTitle() const { return _newsTitle; }
 
 protected:
     void build() override;
+    bool sceneEventFilter(QGraphicsItem *watched, QEvent *event) override;
+
+private:
+    void buildRightColumn();
+    void buildNewsTab();
+    void onRoomsReply(const QString &reply);
+    void showLevel(const QString &level);
+    void addRoom(const QDomElement &room);
+    QString choosePicture() const;
+    void layoutTiles();
+    void showTilesInView();
+    void scrollTo(qreal offset);
+    void setTilesReacting(bool reacting);
+    bool filterDrag(QGraphicsItem *watched, QEvent *event);
+    bool filterNewsTab(QEvent *event);
+    void openRoom(int roomId, const QString &flag);
+    void requestGift();
+    void buyChips();
+    void toggleStats();
+    void closeStats();
+    bool takesInput() const { return isBuilt() && !_cleanedUp; }
+
+    // The news views. Their classes come with the news feature; until they are
+    // wired these hooks hold no view and draw nothing.
+    void createFeeds();
+    void startFeeds();
+    void stopFeeds();
+    void reloadFeeds();
+    void cleanUpFeeds();
+    void setTickerVisible(bool visible);
+    void slideInFeed();
+    // The one way a news line reaches the entry object.
+    void raiseFeedCommand(const QString &line);
+
+    QRandomGenerator *_random;
+    QTimer *_refreshTimer = nullptr;
+    bool _cleanedUp = false;
+
+    QList<RoomElement *> _tiles;
+    QGraphicsRectItem *_mask = nullptr;
+    QGraphicsRectItem *_tileView = nullptr;
+    QGraphicsRectItem *_tileContent = nullptr;
+    bool _draggable = false;
+    qreal _scrollOffset = 0;
+    bool _dragPressed = false;
+    bool _dragMoved = false;
+    qreal _pressY = 0;
+    qreal _pressOffset = 0;
+
+    CustomButton *_playButton = nullptr;
+    CustomYellowButton *_buyButton = nullptr;
+    HitArea *_levelBox = nullptr;
+    ArtPiece *_badge = nullptr;
+    TextBox *_levelText = nullptr;
+    TextBox *_onlineText = nullptr;
+    QPointer<StatsWindow> _stats;
+
+    ArtPiece *_newsTab = nullptr;
+    TextBox *_newsTitle = nullptr;
+    bool _newsPressed = false;
+    qreal _newsPressX = 0;
+    // The news ticker at (55, 47) and the news panel, waiting at x = 900.
+    QPointer<QGraphicsObject> _rollingFeed;
+    QPointer<QGraphicsObject> _feedWindow;
+
+    PushNotificationService *_push = nullptr;
 };

@@ -38,6 +38,7 @@ BuildSettings BuildSettings::defaults() {
     s.staffNames = listSetting(POKER_STAFF_NAMES);
     s.wordFilter = listSetting(POKER_WORD_FILTER);
     s.roomPictures = listSetting(POKER_ROOM_PICTURES);
+    s.extraCaFile = QString::fromUtf8(POKER_EXTRA_CA_FILE);
     return s;
 }
 

@@ -27,6 +27,8 @@ struct BuildSettings {
     QStringList staffNames;
     QStringList wordFilter;
     QStringList roomPictures;
+    // A PEM file whose certificates https trusts besides the system's; empty for none.
+    QString extraCaFile;
 
     static const BuildSettings &current();
     static BuildSettings defaults();

@@ -1,0 +1,429 @@
+// The room list driven through the entry object: the real room list, the
+// real header, and recording screens for everything it opens.
+#include "FakeAds.h"
+#include "FakeDeviceControl.h"
+#include "FakePush.h"
+#include "FakeWebService.h"
+#include "RecordingScreens.h"
+
+#include "HeaderWindow.h"
+#include "TabWindow.h"
+#include "login/RoomElement.h"
+#include "login/RoomWindow.h"
+#include "login/StatsWindow.h"
+#include "platform/Platform.h"
+#include "quarlixPoker.h"
+#include "util/ArtPiece.h"
+#include "util/BuildSettings.h"
+#include "util/CustomYellowButton.h"
+#include "util/GameView.h"
+#include "util/HitArea.h"
+#include "util/KeyValueStore.h"
+#include "util/TextBox.h"
+#include "util/WebClient.h"
+
+#include <QFile>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <QRandomGenerator>
+#include <QtTest>
+#include <memory>
+
+using T = TabWindow;
+
+#define LOG_IN(reply)                                                                                        \
+    do {                                                                                                     \
+        logIn(reply);                                                                                        \
+        if (QTest::currentTestFailed()) return;                                                              \
+    } while (false)
+using Fields = QList<QPair<QString, QString>>;
+
+namespace {
+const QString ROOMS = QStringLiteral("/mobile/rooms");
+const QString OPEN_ROOM = QStringLiteral("/mobile/open-room");
+const QString GIFT = QStringLiteral("/mobile/generate-slot-machine-data");
+
+// A rooms reply: rooms "id:count" with the user's profile after them.
+QString roomsReply(const QStringList &rooms, const QString &rating = "1500", const QString &level = "4",
+                   const QString &email = "ana@example.org", const QString &chatBanned = "0") {
+    QString xml = "<r>";
+    for (const QString &room : rooms) {
+        const QStringList parts = room.split(':');
+        xml += QStringLiteral("<room><roomId>%1</roomId><name>Room %1</name><level>5</level>"
+                              "<playersOnline>%2</playersOnline></room>")
+                   .arg(parts.value(0), parts.value(1));
+    }
+    return xml +
+           QStringLiteral("<userName>ana</userName><rating>%1</rating><level>%2</level><country>1</country>"
+                          "<email>%3</email><usersOnline>230</usersOnline><chatBanned>%4</chatBanned></r>")
+               .arg(rating, level, email, chatBanned);
+}
+
+class RoomsFactory : public RecordingFactory {
+public:
+    QRandomGenerator random{7};
+    BaseWindow *create(const QString &kind, const QStringList &args = {}) override {
+        if (kind == T::ROOM_LIST_WINDOW) return new RoomWindow(nullptr, &random);
+        return RecordingFactory::create(kind, args);
+    }
+};
+} // namespace
+
+class tst_RoomWindow : public QObject {
+    Q_OBJECT
+    FakeWebService _web;
+    FakeAds _ads;
+    FakePush _push;
+    FakeDeviceControl _device;
+    RoomsFactory *_factory = nullptr;
+    quarlixPoker *_root = nullptr;
+    std::unique_ptr<GameView> _view;
+
+    void line(const QString &text) { _root->handleLine(text); }
+    RoomWindow *rooms() const { return qobject_cast<RoomWindow *>(_root->screen(T::ROOM_LIST_WINDOW)); }
+    ArtPiece *busy() const { return quarlixPoker::loadAnimation; }
+    RecordingScreen *only(const QString &kind) {
+        const auto list = _factory->alive(kind);
+        return list.size() == 1 ? list.first() : nullptr;
+    }
+    // Logs in and waits until the first rooms reply has been shown.
+    void logIn(const QString &reply) {
+        _web.setReply(ROOMS, reply);
+        line("hideFrontpage");
+        line("openWindow roomListWindow c1 ana@example.org");
+        QVERIFY(rooms());
+        QTRY_COMPARE_WITH_TIMEOUT(rooms()->onlineText()->text(), QString("230"), 5000);
+    }
+    // Every request sent so far has been answered and its reply handled.
+    void roundTrip() {
+        bool done = false;
+        WebClient::instance().post(_web.url() + "/marker", {}, this,
+                                   [&done](bool, const QString &) { done = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    }
+    QPoint onView(QGraphicsItem *item, const QPointF &local) const {
+        return _view->mapFromScene(item->mapToScene(local));
+    }
+    void tap(RoomElement *tile) {
+        QTest::mouseClick(_view->viewport(), Qt::LeftButton, {}, onView(tile, RoomElement::BOX.center()));
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(_web.start());
+        BuildSettings s = BuildSettings::defaults();
+        s.siteUrl = _web.url();
+        s.adUnitRoom = "room-unit";
+        s.adUnitInterstitial = "full-unit";
+        s.pushSender = "1234567890123";
+        s.roomPictures = QStringList{"spade", "heart", "club", "diamond", "crown", "star"};
+        BuildSettings::setForTest(s);
+        Platform::setAds(&_ads);
+        Platform::setPush(&_push);
+        Platform::setDeviceControl(&_device);
+    }
+    void cleanupTestCase() {
+        Platform::setAds(nullptr);
+        Platform::setPush(nullptr);
+        Platform::setDeviceControl(nullptr);
+    }
+    void init() {
+        QFile::remove(KeyValueStore::instance().filePath());
+        KeyValueStore::instance().reload();
+        quarlixPoker::active = true;
+        HeaderWindow::_userChatBanned = false;
+        _ads.calls.clear();
+        _push.calls.clear();
+        _web.clearRequests();
+        for (const QString &path : {ROOMS, OPEN_ROOM, GIFT}) {
+            _web.setReply(path, QString());
+            _web.setStatus(path, 200);
+        }
+        _web.setReply("/mobile/check-current-version", "1.8");
+        _factory = new RoomsFactory;
+        _root = new quarlixPoker(_factory);
+        _view = std::make_unique<GameView>(_root);
+        _view->resize(1280, 720);
+        _view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_view.get()));
+    }
+    void cleanup() {
+        _view.reset(); // the scene goes with it, and the entry object with the scene
+        _root = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void gridPositions_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<QPointF>>("positions");
+        QTest::newRow("one") << 1 << QList<QPointF>{{185, 60}};
+        QTest::newRow("two") << 2 << QList<QPointF>{{95, 60}, {265, 60}};
+        QTest::newRow("three") << 3 << QList<QPointF>{{15, 60}, {185, 60}, {355, 60}};
+        QTest::newRow("four") << 4 << QList<QPointF>{{15, 0}, {185, 0}, {355, 0}, {185, 130}};
+        QTest::newRow("five") << 5 << QList<QPointF>{{15, 0}, {185, 0}, {355, 0}, {95, 130}, {265, 130}};
+        QTest::newRow("seven") << 7 << QList<QPointF>{{15, 0},    {185, 0},   {355, 0},  {15, 130},
+                                                      {185, 130}, {355, 130}, {185, 260}};
+    }
+    void gridPositions() {
+        QFETCH(int, count);
+        QFETCH(QList<QPointF>, positions);
+        QCOMPARE(RoomWindow::gridPositions(count), positions);
+    }
+
+    void buildingStartsAdsPushAndGift() {
+        LOG_IN(roomsReply({"1:10"}));
+        QVERIFY(_ads.calls.contains("units:room-unit,full-unit"));
+        QCOMPARE(_push.calls, QStringList{"register:1234567890123"});
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(GIFT).size(), 1, 5000);
+        QCOMPARE(_web.requestsTo(GIFT).first().fields, (Fields{{"appType", "0"}, {"cid", "c1"}}));
+        QCOMPARE(_web.requestsTo(ROOMS).first().fields, (Fields{{"cid", "c1"}, {"gameName", "poker"}}));
+    }
+
+    void roomsReplyUpdatesHeader_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("userLine");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("banned");
+        // The header holds "ana", 1500 points, level 4, country 1, old@example.org.
+        QTest::newRow("user level beside a room level")
+            << roomsReply({"1:10"}, "1500", "2", "new@example.org") << "ana - 1500 points"
+            << "2"
+            << "new@example.org" << false;
+        QTest::newRow("new points, chat banned")
+            << roomsReply({"1:10"}, "1600", "4", "new@example.org", "1") << "ana - 1600 points"
+            << "4"
+            << "new@example.org" << true;
+        QTest::newRow("only the e-mail differs")
+            << roomsReply({"1:10"}, "1500", "4", "new@example.org") << "ana - 1500 points"
+            << "4"
+            << "old@example.org" << false;
+    }
+    void roomsReplyUpdatesHeader() {
+        QFETCH(QString, reply);
+        QFETCH(QString, userLine);
+        QFETCH(QString, level);
+        QFETCH(QString, email);
+        QFETCH(bool, banned);
+        line("userDataChanged ana 1500 4 1 old@example.org");
+        LOG_IN(reply);
+        QCOMPARE(_root->header()->userLine(), userLine);
+        QCOMPARE(HeaderWindow::_userLevel, level);
+        QCOMPARE(HeaderWindow::_userEmail, email);
+        QCOMPARE(HeaderWindow::_userChatBanned, banned);
+        // The badge shows the user's level, not the room's.
+        QCOMPARE(rooms()->levelBadge()->currentFrame(), level.toInt());
+        QCOMPARE(rooms()->levelText()->text(), level);
+    }
+
+    void logoutOnExactlyError1_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("logout");
+        QTest::newRow("error 1") << "error 1" << true;
+        QTest::newRow("with a line end") << "error 1\n" << false;
+        QTest::newRow("error 12") << "error 12" << false;
+        QTest::newRow("other case") << "Error 1" << false;
+    }
+    void logoutOnExactlyError1() {
+        QFETCH(QString, reply);
+        QFETCH(bool, logout);
+        LOG_IN(roomsReply({"1:10"}));
+        QCOMPARE(_root->currentWindowId(), T::ROOM_LIST_WINDOW);
+        _web.setReply(ROOMS, reply);
+        line("updateUserData");
+        // Sent while the room list is current: the busy indicator shows until the reply.
+        QVERIFY(busy()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!busy()->isVisible(), 5000);
+        QCOMPARE(_root->currentWindowId(), logout ? T::LOGIN_WINDOW : T::ROOM_LIST_WINDOW);
+        QCOMPARE(rooms() == nullptr, logout);
+        QCOMPARE(quarlixPoker::cid.isEmpty(), logout);
+    }
+
+    void refreshRunsWhileParked() {
+        LOG_IN(roomsReply({"1:10"}));
+        line("openWindow helpWindow");
+        QCOMPARE(_root->currentWindowId(), T::HELP_WINDOW);
+        QCOMPARE(rooms()->x(), quarlixPoker::PARKED_X);
+        QTimer *timer = rooms()->refreshTimer();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), RoomWindow::REFRESH_MS);
+
+        timer->setInterval(40);
+        timer->start();
+        _web.setReply(ROOMS, roomsReply({"1:10", "2:20"}, "1700"));
+        QTRY_COMPARE_WITH_TIMEOUT(_root->header()->userLine(), QString("ana - 1700 points"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rooms()->tiles().size(), qsizetype(2), 5000);
+        // Parked, the refresh shows no busy indicator.
+        QVERIFY(!busy()->isVisible());
+        QCOMPARE(_root->currentWindowId(), T::HELP_WINDOW);
+
+        // In the background the refresh stops; back in front it runs again.
+        _root->onApplicationDeactive();
+        QVERIFY(!timer->isActive());
+        _root->onApplicationActive();
+        QVERIFY(timer->isActive());
+
+        // "error 1" logs out whatever screen is current.
+        _web.setReply(ROOMS, "error 1");
+        QTRY_COMPARE_WITH_TIMEOUT(_root->currentWindowId(), T::LOGIN_WINDOW, 5000);
+        QVERIFY(!rooms());
+    }
+
+    void goPlayChoosesRoom_data() {
+        QTest::addColumn<QStringList>("roomList");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("fullest below 95") << QStringList{"11:120", "12:97", "13:94", "14:0"} << "13";
+        QTest::newRow("an empty room qualifies") << QStringList{"11:100", "12:0"} << "12";
+        QTest::newRow("all at 95 or more") << QStringList{"11:96", "12:95"} << "";
+        QTest::newRow("no rooms") << QStringList{} << "";
+    }
+    void goPlayChoosesRoom() {
+        QFETCH(QStringList, roomList);
+        QFETCH(QString, chosen);
+        LOG_IN(roomsReply(roomList));
+        _web.setReply(OPEN_ROOM, "<r><a>A1</a><c>C1</c></r>");
+        line("goPlay");
+        if (chosen.isEmpty()) {
+            // Opening a room shows the busy indicator at once: nothing was opened.
+            QVERIFY(!busy()->isVisible());
+            roundTrip();
+            QVERIFY(_web.requestsTo(OPEN_ROOM).isEmpty());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(only(T::ROOM_WINDOW), 5000);
+        QCOMPARE(only(T::ROOM_WINDOW)->args, (QStringList{"A1", "C1", "1"}));
+        QCOMPARE(_web.requestsTo(OPEN_ROOM).first().fields,
+                 (Fields{{"cid", "c1"}, {"param", chosen}, {"gameName", "poker"}}));
+        QVERIFY(!busy()->isVisible());
+    }
+
+    void tileTapOpensLobby() {
+        LOG_IN(roomsReply({"10:40", "11:100"}));
+        RoomWindow *list = rooms();
+        RoomElement *full = list->tile(11);
+        QCOMPARE(full->nameLine()->text(), QString("Room 11 (full)"));
+        tap(full);
+        QVERIFY(!busy()->isVisible());
+
+        _web.setReply(OPEN_ROOM, "<r><a>A1</a><c>C1</c></r>");
+        tap(list->tile(10));
+        QVERIFY(busy()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(only(T::ROOM_WINDOW), 5000);
+        QCOMPARE(only(T::ROOM_WINDOW)->args, (QStringList{"A1", "C1", "0"}));
+        QCOMPARE(_web.requestsTo(OPEN_ROOM).size(), 1);
+        QCOMPARE(_web.requestsTo(OPEN_ROOM).first().field("param"), QString("10"));
+        QCOMPARE(_root->currentWindowId(), T::ROOM_WINDOW);
+    }
+
+    void fullRoomTogglesWithItsCount() {
+        LOG_IN(roomsReply({"10:99", "11:5"}));
+        RoomElement *tile = rooms()->tile(10);
+        QVERIFY(tile->takesTaps());
+        rooms()->refreshTimer()->setInterval(40);
+        rooms()->refreshTimer()->start();
+        // The second room is missing from the later reply: it keeps its tile and count.
+        _web.setReply(ROOMS, roomsReply({"10:100"}));
+        QTRY_COMPARE_WITH_TIMEOUT(tile->countLine()->text(), QString("100/100"), 5000);
+        QCOMPARE(tile->nameLine()->text(), QString("Room 10 (full)"));
+        QVERIFY(!tile->takesTaps());
+        QCOMPARE(rooms()->tiles().size(), qsizetype(2));
+        QCOMPARE(rooms()->tile(11)->getUersOnline(), 5);
+        _web.setReply(ROOMS, roomsReply({"10:99"}));
+        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->text(), QString("Room 10"), 5000);
+        QVERIFY(tile->takesTaps());
+    }
+
+    void dragScrollsWithoutATap() {
+        QStringList seven;
+        for (int id = 1; id <= 7; ++id)
+            seven << QStringLiteral("%1:10").arg(id);
+        LOG_IN(roomsReply(seven));
+        RoomWindow *list = rooms();
+        QVERIFY(list->isDraggable());
+        QCOMPARE(list->maxScrollOffset(), 140.0);
+        // The first six tiles get six different pictures, the seventh the first one.
+        QStringList pictures;
+        for (RoomElement *tile : list->tiles())
+            pictures << tile->getElementPicture();
+        QCOMPARE(QSet<QString>(pictures.begin(), pictures.begin() + 6).size(), 6);
+        QCOMPARE(pictures.last(), RoomElement::picArray().first());
+
+        const QPoint press = onView(list->tile(5), RoomElement::BOX.center());
+        QTest::mousePress(_view->viewport(), Qt::LeftButton, {}, press);
+        QTest::mouseMove(_view->viewport(), press - QPoint(0, 60));
+        QCOMPARE(list->scrollOffset(), 60.0);
+        QTest::mouseMove(_view->viewport(), press - QPoint(0, 400));
+        QCOMPARE(list->scrollOffset(), 140.0);
+        QTest::mouseRelease(_view->viewport(), Qt::LeftButton, {}, press - QPoint(0, 400));
+        // A drag never counts as a tap.
+        QVERIFY(!busy()->isVisible());
+        QCOMPARE(list->tile(7)->mapToItem(list->tileView(), QPointF(0, 0)), QPointF(185, 260 - 140));
+
+        tap(list->tile(7));
+        QVERIFY(busy()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(OPEN_ROOM).size(), 1, 5000);
+        QCOMPARE(_web.requestsTo(OPEN_ROOM).first().field("param"), QString("7"));
+    }
+
+    void giftHandOver_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("four parts") << "3_1_500_1200" << true;
+        QTest::newRow("three parts") << "3_1_500" << false;
+        QTest::newRow("five parts") << "1_2_3_4_5" << false;
+        QTest::newRow("an error") << "error_1_2_3" << false;
+    }
+    void giftHandOver() {
+        QFETCH(QString, reply);
+        QFETCH(bool, opens);
+        _web.setReply(GIFT, reply);
+        LOG_IN(roomsReply({"1:10"}));
+        if (opens) {
+            QTRY_VERIFY_WITH_TIMEOUT(only(T::SLOT_MACHINE_WINDOW), 5000);
+            QCOMPARE(only(T::SLOT_MACHINE_WINDOW)->args, QStringList{reply});
+            QCOMPARE(_root->currentWindowId(), T::SLOT_MACHINE_WINDOW);
+            QCOMPARE(_ads.calls.last(), QString("hideBanner"));
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(GIFT).size(), 1, 5000);
+        roundTrip();
+        QVERIFY(!only(T::SLOT_MACHINE_WINDOW));
+        QCOMPARE(_root->currentWindowId(), T::ROOM_LIST_WINDOW);
+    }
+
+    void levelBoxTogglesStats() {
+        _web.setReply("/mobile/get-profile-info", "ana 1500 4 10 12 3 01-01-1970 Romania 5");
+        LOG_IN(roomsReply({"1:10"}));
+        RoomWindow *list = rooms();
+        const QPoint box = onView(list->levelBox(), QPointF(70, 45));
+        QTest::mouseClick(_view->viewport(), Qt::LeftButton, {}, box);
+        QVERIFY(list->statsWindow());
+        QCOMPARE(list->statsWindow()->pos(), QPointF(40, 70));
+        QVERIFY(!list->tileView()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(list->statsWindow()->valueText(2)->text(), QString("4/7"), 5000);
+        QTest::mouseClick(_view->viewport(), Qt::LeftButton, {}, box);
+        QVERIFY(!list->statsWindow());
+        QVERIFY(list->tileView()->isVisible());
+    }
+
+    void buyChipsHidesTheBannerFirst() {
+        LOG_IN(roomsReply({"1:10"}));
+        _ads.calls.clear();
+        QTest::mouseClick(_view->viewport(), Qt::LeftButton, {},
+                          onView(rooms()->buyButton(), QPointF(70, 45)));
+        QCOMPARE(_ads.calls.value(0), QString("hideBanner"));
+        QVERIFY(_root->paymentWindow());
+    }
+
+    void newsLines() {
+        LOG_IN(roomsReply({"1:10"}));
+        rooms()->relayFeedLine("feedWindowTitle Weekly news");
+        QCOMPARE(rooms()->newsTabTitle()->text(), QString("Weekly news"));
+        rooms()->relayFeedLine("openPaymentWindow");
+        QVERIFY(_root->paymentWindow());
+    }
+};
+
+QTEST_MAIN(tst_RoomWindow)
+#include "tst_RoomWindow.moc"
