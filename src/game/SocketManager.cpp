@@ -142,6 +142,14 @@ void SocketManager::cleanUp() {
     }
 }
 
+void SocketManager::abort() {
+    cleanUp();
+    _state = State::Closed;
+    _buffer.clear();
+    _authLine.clear();
+    _socket->abort();
+}
+
 void SocketManager::raise(const QString &type, const QString &data) {
     if (_listening) emit gameEvent(GameEvent(type, data));
 }

@@ -43,6 +43,9 @@ public:
     void disConnect();
     // Removes the listeners and stops the keep-alive; the socket stays as it is.
     void cleanUp();
+    // Ends the connection at once in every state, connecting included, and
+    // raises nothing, then or later. For an owner that is being dropped.
+    void abort();
 
     bool isConnected() const { return _state == State::Connected; }
     bool keepAliveRunning() const;

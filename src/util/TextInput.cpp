@@ -81,9 +81,14 @@ void TextInput::setEditable(bool editable) {
     _edit->setReadOnly(!editable);
 }
 
+void TextInput::setBackgroundVisible(bool visible) {
+    _background = visible;
+    update();
+}
+
 void TextInput::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) {
     const QSize s = size().toSize();
-    if (!s.isEmpty())
+    if (_background && !s.isEmpty())
         painter->drawPixmap(QPointF(0, 0), AssetClasses::pixmap(QStringLiteral("Input_Background"), s));
     QGraphicsProxyWidget::paint(painter, option, widget);
 }

@@ -33,6 +33,8 @@ public:
     void setMaxChars(int maxChars);
     void setDisplayAsPassword(bool password);
     void setEditable(bool editable);
+    // Without its background art the input is a bare line of text.
+    void setBackgroundVisible(bool visible);
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
@@ -42,4 +44,5 @@ private:
     QLineEdit *_edit;
     TextFormat _format;
     bool _embedFonts;
+    bool _background = true;
 };

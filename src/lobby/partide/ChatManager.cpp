@@ -1,0 +1,155 @@
+#include "lobby/partide/ChatManager.h"
+
+#include "HeaderWindow.h"
+#include "game/joc/ChatRules.h"
+#include "lobby/partide/components/ChatElement.h"
+#include "util/HitArea.h"
+#include "util/Lang.h"
+#include "util/ScrollBar.h"
+#include "util/TextBox.h"
+#include "util/TextInput.h"
+#include "util/Util.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QLineEdit>
+#include <QPen>
+#include <utility>
+
+namespace partide {
+
+namespace {
+constexpr qreal WINDOW_X = 6, WINDOW_Y = 6;
+constexpr qreal BAR_X = 548, BAR_WIDTH = 22;
+constexpr qreal ROW_Y = 168, ROW_HEIGHT = 18;
+constexpr qreal LABEL_WIDTH = 34, INPUT_WIDTH = 500, SEND_WIDTH = 37;
+} // namespace
+
+ChatManager::ChatManager(ChatGuard::Clock clock, QGraphicsItem *parent)
+    : BaseWindow(parent), _guard(std::move(clock)), _filter(ChatElement::wordFilter()) {}
+
+void ChatManager::build() {
+    auto *panel = new QGraphicsRectItem(0.5, 0.5, PANEL_WIDTH - 1, PANEL_HEIGHT - 1, this);
+    panel->setBrush(Qt::white);
+    panel->setPen(QPen(Qt::black, 1));
+    auto *row = new QGraphicsRectItem(1, ROW_Y - 1, PANEL_WIDTH - 2, PANEL_HEIGHT - ROW_Y, this);
+    row->setBrush(QColor(0xE6, 0xE6, 0xE6));
+    row->setPen(Qt::NoPen);
+    auto *strip = new QGraphicsRectItem(BAR_X, WINDOW_Y, BAR_WIDTH, CHAT_HEIGHT, this);
+    strip->setBrush(QColor(0xCC, 0xCC, 0xCC));
+    strip->setPen(Qt::NoPen);
+
+    _window = new QGraphicsRectItem(0, 0, BAR_X - WINDOW_X, CHAT_HEIGHT, this);
+    _window->setPos(WINDOW_X, WINDOW_Y);
+    _window->setPen(Qt::NoPen);
+    _window->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    _window->setAcceptedMouseButtons(Qt::LeftButton);
+    _window->installSceneEventFilter(this);
+    _content = new BaseWindow(_window);
+
+    _scrollbar = new ScrollBar(this);
+    _scrollbar->setPos(BAR_X, WINDOW_Y);
+    _scrollbar->setSize(BAR_WIDTH, CHAT_HEIGHT);
+    _scrollbar->setScrollProperties(CHAT_HEIGHT, 0, 1);
+    connect(_scrollbar, &ScrollBar::scrolled, this, [this](qreal position) { _content->setY(-position); });
+
+    const TextFormat labels(Fonts::Regular, 12, Qt::black);
+    _chatLabel = Util::createTextBox(0, ROW_Y, LABEL_WIDTH, ROW_HEIGHT, true, labels, false, this);
+    _chatLabel->setAlignment(Qt::AlignRight);
+    _input = Util::createTextInput(LABEL_WIDTH, ROW_Y, INPUT_WIDTH, ROW_HEIGHT, true, labels, this);
+    _input->setBackgroundVisible(false);
+    connect(_input->lineEdit(), &QLineEdit::returnPressed, this, &ChatManager::onKeyDown);
+    _sendLabel = Util::createTextBox(LABEL_WIDTH + INPUT_WIDTH, ROW_Y, SEND_WIDTH, ROW_HEIGHT, true,
+                                     TextFormat(Fonts::Bold, 12, Qt::black, true), false, this);
+    _sendTap = Util::createHitArea(LABEL_WIDTH + INPUT_WIDTH, ROW_Y, int(SEND_WIDTH), int(ROW_HEIGHT), this);
+    connect(_sendTap, &HitArea::pressed, this, &ChatManager::onMouseDown);
+    updateLang();
+
+    const QStringList early = std::exchange(_pending, {});
+    for (const QString &line : early)
+        addToChat(line);
+}
+
+void ChatManager::addToChat(const QString &line) {
+    if (!_content) {
+        _pending << line;
+        return;
+    }
+    const bool atEnd = _scrollbar->scrollPosition() == _scrollbar->maxScrollPosition();
+    const qsizetype status = line.indexOf(QLatin1String("/status"));
+    if (status >= 0) {
+        emit statusCommand(ChatRules::senderOf(line) + QLatin1Char(' ') + line.mid(status));
+        return;
+    }
+    auto *element = new ChatElement;
+    element->data(line);
+    element->setPos(0, _elementsHeight);
+    element->setParentItem(_content);
+    element->ensureBuilt();
+    _elements << element;
+    _elementsHeight += element->height() - 5;
+    const qreal range = _elementsHeight + 3 - CHAT_HEIGHT;
+    _scrollbar->setScrollProperties(CHAT_HEIGHT, 0, range > 0 ? range : 1);
+    const bool system =
+        line.contains(QLatin1Char(':')) && ChatRules::isSystemSender(ChatRules::senderOf(line));
+    scrollTo(atEnd || system ? _scrollbar->maxScrollPosition() : _scrollbar->scrollPosition());
+}
+
+void ChatManager::scrollTo(qreal position) {
+    _scrollbar->setScrollPosition(position);
+    _content->setY(-_scrollbar->scrollPosition());
+}
+
+void ChatManager::onKeyDown() {
+    send();
+}
+void ChatManager::onMouseDown() {
+    send();
+}
+
+void ChatManager::send() {
+    if (!_input) return;
+    const QString text = _input->text();
+    const ChatGuard::Outcome out = _guard.check(text, HeaderWindow::_userChatBanned);
+    if (out.send) sendSendData(QStringLiteral("chat ") + text);
+    if (!out.line.isEmpty()) addToChat(out.line);
+    if (out.clearInput) _input->setText(QString());
+}
+
+bool ChatManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
+    if (watched != _window) return false;
+    auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress:
+        if (mouse->button() != Qt::LeftButton) return false;
+        _dragging = true;
+        _pressY = mouse->screenPos().y();
+        _pressPosition = _scrollbar->scrollPosition();
+        mouse->accept();
+        return true;
+    case QEvent::GraphicsSceneMouseMove:
+        if (_dragging) scrollTo(_pressPosition + (_pressY - mouse->screenPos().y()));
+        return _dragging;
+    case QEvent::GraphicsSceneMouseRelease:
+        _dragging = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ChatManager::updateLang() {
+    if (!_chatLabel) return;
+    _chatLabel->setText(Lang::getLang(QStringLiteral("framework_game_table_chat_name")));
+    _sendLabel->setText(Lang::getLang(QStringLiteral("framework_game_table_send_button_text")));
+}
+
+void ChatManager::cleanUp() {
+    if (_scrollbar) disconnect(_scrollbar, nullptr, this, nullptr);
+    if (_input) disconnect(_input->lineEdit(), nullptr, this, nullptr);
+    if (_sendTap) disconnect(_sendTap, nullptr, this, nullptr);
+    if (_window) _window->removeSceneEventFilter(this);
+    _dragging = false;
+}
+
+} // namespace partide

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace partide {
+
+// Numbers read from the lobby server's words. A word that is absent or does
+// not hold a number gives no value, so it never equals a table number and
+// never passes a points test.
+class ServerNumber {
+public:
+    using Word = std::optional<QString>;
+
+    // An optional sign, then the digits at the start of the word; saturates
+    // instead of wrapping on a very long run of digits.
+    static std::optional<qint64> leadingInt(const Word &word);
+    // The decimal number at the start of the word (sign, digits, a point and
+    // more digits).
+    static std::optional<double> leadingReal(const Word &word);
+    // The whole word read as a finite number.
+    static std::optional<double> number(const Word &word);
+};
+
+} // namespace partide

@@ -1,0 +1,466 @@
+#include "FakeSocketServer.h"
+#include "FakeWebService.h"
+#include "LobbyScript.h"
+
+#include "HeaderWindow.h"
+#include "game/SocketManager.h"
+#include "lobby/ErrorWindow.h"
+#include "lobby/LobbyWindow.h"
+#include "lobby/partide/ChatManager.h"
+#include "lobby/partide/DisplayManager.h"
+#include "lobby/partide/GameProperties.h"
+#include "lobby/partide/PlayerManager.h"
+#include "lobby/partide/TableManager.h"
+#include "lobby/partide/WindowManager.h"
+#include "lobby/partide/components/InviteWindow.h"
+#include "lobby/partide/components/OptionBox.h"
+#include "lobby/partide/components/Player.h"
+#include "lobby/partide/components/PokerWindow.h"
+#include "lobby/partide/components/TableElementDisplay.h"
+#include "quarlixPoker.h"
+#include "util/ArtPiece.h"
+#include "util/AssetClasses.h"
+#include "util/BuildSettings.h"
+#include "util/CustomButton.h"
+#include "util/Lang.h"
+#include "util/TextBox.h"
+#include "util/TextInput.h"
+
+#include <QGraphicsScene>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+#include <memory>
+
+using namespace partide;
+using Fields = QList<QPair<QString, QString>>;
+
+namespace {
+const QString OPEN_GAME = QStringLiteral("/mobile/open-game");
+} // namespace
+
+class tst_LobbyWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakeWebService> _web;
+    std::unique_ptr<FakeSocketServer> _server;
+    std::unique_ptr<QGraphicsScene> _scene;
+    std::unique_ptr<ArtPiece> _busy;
+    LobbyWindow *_w = nullptr;
+    QStringList _bus;
+
+    void settings(const QStringList &staff = {}) {
+        BuildSettings s = BuildSettings::defaults();
+        s.siteUrl = s.staticUrl = _web->url();
+        s.socketHost = QStringLiteral("127.0.0.1");
+        s.socketPort = _server->port();
+        s.staffNames = staff;
+        BuildSettings::setForTest(s);
+    }
+    LobbyWindow *make(const QString &a, const QString &c, const QString &flag) {
+        auto *w = new LobbyWindow(a, c, flag);
+        connect(w, &BaseWindow::gameEvent, this, [this](const GameEvent &e) { _bus << e.data; });
+        return w;
+    }
+    // A lobby in a scene, connected to the fake server and, by default, past the gate.
+    void open(const QString &flag = QStringLiteral("0"), bool authenticate = true) {
+        _w = make(QStringLiteral("LA"), QStringLiteral("LC"), flag);
+        _scene->addItem(_w);
+        QTRY_VERIFY_WITH_TIMEOUT(_server->hasClient() && !_server->authLine().isEmpty(), 5000);
+        QCOMPARE(_server->authLine(), QStringLiteral("auth LA LC"));
+        QTRY_VERIFY_WITH_TIMEOUT(_w->authArt() != nullptr, 5000);
+        if (authenticate) serve({LobbyScript::authOk()});
+    }
+    // Lines from the server; returns once the last has been applied.
+    void serve(const QStringList &lines) {
+        for (const QString &l : lines)
+            _server->sendLine(l);
+        const qsizetype before = _server->receivedLines().count(QStringLiteral("pong"));
+        _server->sendLine(QStringLiteral("ping"));
+        QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().count(QStringLiteral("pong")) > before, 5000);
+    }
+    DisplayManager *d() const { return _w->displayManager(); }
+    TableElementDisplay *card(int nr) const { return d()->tableManager()->table(nr); }
+    static Fields form(const QString &nr, const QString &tp, const QString &tm, const QString &rated,
+                       const QString &clr) {
+        return {{"cid", quarlixPoker::cid},
+                {"gameName", "poker"},
+                {"camera", "7"},
+                {"numarJoc", nr},
+                {"tp", tp},
+                {"tm", tm},
+                {"rated", rated},
+                {"clr", clr},
+                {"mobileType", "3"}};
+    }
+
+private slots:
+    void initTestCase() {
+        Lang::populateLang(Lang::EN_LANG);
+        quarlixPoker::cid = QStringLiteral("c+d&x=1 2");
+    }
+    void init() {
+        _web = std::make_unique<FakeWebService>();
+        QVERIFY(_web->start());
+        _web->setReply(OPEN_GAME, QStringLiteral("<r><a> TA1 </a><c>TC1\n</c></r>"));
+        _server = std::make_unique<FakeSocketServer>();
+        settings();
+        _scene = std::make_unique<QGraphicsScene>(0, 0, 800, 480);
+        _busy.reset(AssetClasses::create(QStringLiteral("Gear_Stage")));
+        _busy->hide();
+        quarlixPoker::loadAnimation = _busy.get();
+        HeaderWindow::_userRating = QStringLiteral("1500");
+        HeaderWindow::_userChatBanned = false;
+        _bus.clear();
+    }
+    void cleanup() {
+        if (_w) {
+            _w->closeConnections();
+            _w->cleanUp();
+            delete _w;
+            _w = nullptr;
+        }
+        _scene.reset();
+        _server.reset();
+        _web.reset();
+        _busy.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void authGate_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<bool>("live");
+        QTest::newRow("no auth word") << "chat x" << false << false;
+        QTest::newRow("accepted") << LobbyScript::authOk() << true << true;
+        QTest::newRow("refused") << "auth failed" << true << false;
+    }
+    void authGate() {
+        QFETCH(QString, first);
+        QFETCH(bool, passes);
+        QFETCH(bool, live);
+        open("0", false);
+        _server->sendLine(first);
+        if (!passes) {
+            // Dropped, the ping after it too; the next text with "auth" decides.
+            _server->sendLine("ping");
+            serve({"auth failed"});
+            QCOMPARE(_server->receivedLines().count("pong"), 1);
+            QVERIFY(_w->errorWindow()->isVisible() && !d()->isVisible());
+            return;
+        }
+        serve({});
+        QVERIFY(_w->authOK());
+        QVERIFY(!_w->authArt());
+        QCOMPARE(d()->isVisible(), live);
+        QCOMPARE(_w->errorWindow()->isVisible(), !live);
+        QCOMPARE(d()->windowManager()->pokerWindow() != nullptr, live);
+        // Past the gate every line reaches the layout, hidden or not; a refusal keeps the connection.
+        serve({"creeaza 5 0 30 t 10"});
+        QVERIFY(card(5));
+        QVERIFY(_w->socket()->isConnected());
+        if (!live) QCOMPARE(_w->errorWindow()->bodyText(), Lang::getLang("standart_message00"));
+    }
+
+    void authRecord() {
+        open("0", false);
+        GameProperties::_myRating = 42.0;
+        serve({LobbyScript::authOk("alice", "7", "poker")});
+        QCOMPARE(GameProperties::_numeUtl, "alice"); // trimmed
+        QCOMPARE(GameProperties::_camera, "7");
+        QCOMPARE(GameProperties::_numeJoc, "poker");
+        QCOMPARE(GameProperties::_myRating, std::optional<double>(0.0));
+        serve({"eAici alice 1500 x ro 3 1", "rating bob 9"});
+        QCOMPARE(GameProperties::_myRating, std::optional<double>(1500.0));
+        serve({"rating alice 1400.5"});
+        QCOMPARE(GameProperties::_myRating, std::optional<double>(1400.5));
+        // Without a login nobody is the user, an empty name included.
+        QVERIFY(GameProperties::parseXml("auth ok <r><where><room>3</room></where></r>"));
+        QCOMPARE(GameProperties::_numeUtl, QString());
+        QVERIFY(!GameProperties::isUser(QString()));
+        QVERIFY(!GameProperties::parseXml("auth ok not xml"));
+        QCOMPARE(GameProperties::_camera, QString());
+    }
+
+    // A small room from server words: cards, seats, buttons, the list and the chat counter.
+    void roomFromServerWords() {
+        _server = std::make_unique<FakeSocketServer>();
+        settings({"staff_one", "alice"});
+        open();
+        serve(LobbyScript::players() + QStringList{"eAici staff_one 10 x ro 1 1"} + LobbyScript::sixTables());
+        TableManager *t = d()->tableManager();
+        QCOMPARE(t->cards().size(), 7);
+        QCOMPARE(t->cards().at(1)->y(), 220.0);
+        QVERIFY(t->downArrowShown());
+        // 1500 points: stake 100 public joins, the private one and stake 2000 only watch, alice's own shows
+        // neither.
+        QCOMPARE(card(12)->playerNames(), QStringList({"bob", "Carol"}));
+        QCOMPARE(card(12)->joinSeat(), 2);
+        QVERIFY(!card(12)->viewButton()->isVisible());
+        QVERIFY(card(13)->viewButton()->isVisible() && card(13)->joinSeat() < 0);
+        QVERIFY(card(15)->viewButton()->isVisible() && card(15)->joinSeat() < 0);
+        QVERIFY(!card(16)->viewButton()->isVisible() && card(16)->joinSeat() < 0);
+        QCOMPARE(card(12)->optionLabel()->text(), "Options: timeout  30 sec., public, with stake: 100");
+        QCOMPARE(card(14)->optionLabel()->text(), "Options: timeout  15 sec., public");
+        // The list: staff hidden except the user, phone clients first, then Facebook, then by code point.
+        QStringList names;
+        for (Player *p : d()->playerManager()->players())
+            names << p->playerName();
+        QCOMPARE(names, QStringList({"Eve", "alice", "bob", "Carol", "dan", "zed"}));
+        QCOMPARE(d()->playerManager()->player("Carol")->pointsText(), "120k");
+        QCOMPARE(d()->playerManager()->player("dan")->pointsText(), "99999");
+        QCOMPARE(d()->playerManager()->getPlayerLevel("Carol"), 2);
+        QCOMPARE(d()->playerManager()->getPlayerLevel("dan"), 5);
+
+        // The user's points fall under the stake: the card offers watch instead.
+        serve({"rating alice 99", "parametrii 14 1 15 t 0", "sterge 15", "sterge  13", "pleaca 12 bob"});
+        QVERIFY(card(12)->viewButton()->isVisible());
+        QVERIFY(card(14)->viewButton()->isVisible());
+        QVERIFY(!card(15) && card(13));
+        QCOMPARE(card(12)->playerNames(), QStringList({"Carol"}));
+        QCOMPARE(d()->playerManager()->player("alice")->pointsText(), "99");
+
+        // The counter counts every server chat line while the panel is hidden, status lines too.
+        serve(LobbyScript::chat());
+        QCOMPARE(d()->unreadText(), "7");
+        QCOMPARE(d()->chatManager()->elements().size(), 6);
+        QCOMPARE(d()->playerManager()->player("bob")->status(), Player::STATUS_AWAY);
+        d()->toggleChat();
+        QCOMPARE(d()->unreadText(), QString());
+        serve({"chat bob: shown"});
+        QCOMPARE(d()->unreadText(), QString());
+        d()->toggleChat();
+        QCOMPARE(d()->unreadText(), QString());
+    }
+
+    void openGameForm_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<Fields>("expected");
+        QTest::newRow("join") << QStringList{"creeaza 12 0 30 f 100"} << "join"
+                              << form("12", "0", "30", "1", "100");
+        QTest::newRow("watch") << QStringList{"creeaza 13 1 20 t 50"} << "watch"
+                               << form("13", "1", "20", "0", "50");
+        QTest::newRow("watch, rated word other than f")
+            << QStringList{"creeaza 13 1 20 F 50"} << "watch" << form("13", "1", "20", "0", "50");
+        QTest::newRow("create") << QStringList{} << "create" << form("-1", "1", "45", "0", "020");
+        QTest::newRow("invitation") << QStringList{"creeaza 12 0 30 t 100", "invita 12 bob"} << "yes"
+                                    << form("12", "0", "30", "0", "100");
+        // Words reach the form as values only.
+        QTest::newRow("encoded") << QStringList{"creeaza 5&camera=9+1 0 30 t 100"} << "join"
+                                 << form("5&camera=9+1", "0", "30", "0", "100");
+    }
+    void openGameForm() {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, action);
+        QFETCH(Fields, expected);
+        open();
+        serve(QStringList{"eAici alice 1500 x ro"} + lines);
+        TableElementDisplay *c = d()->tableManager()->cards().size() > 1
+                                     ? static_cast<TableElementDisplay *>(d()->tableManager()->cards().last())
+                                     : nullptr;
+        if (action == "join") {
+            QVERIFY(c->joinButton()->isVisible());
+            emit c->joinButton()->clicked();
+        } else if (action == "watch") {
+            QVERIFY(c->viewButton()->isVisible());
+            emit c->viewButton()->clicked();
+        } else if (action == "create") {
+            emit d()->createButton()->clicked();
+            PokerWindow *p = d()->windowManager()->pokerWindow();
+            QVERIFY(p->isVisible());
+            emit p->privateBox()->toggled(true);
+            p->privateBox()->setSelected(true);
+            p->timeoutInput()->setText("45");
+            p->openingInput()->setText("020");
+            p->onCreate();
+            QVERIFY(!p->isVisible());
+        } else {
+            InviteWindow *inv = d()->windowManager()->inviteWindow();
+            QVERIFY(inv->isVisible());
+            QCOMPARE(inv->message(), "bob invites you to join the game number 12 Do you accept?");
+            inv->onYes();
+            QVERIFY(!inv->isVisible());
+        }
+        QVERIFY(_busy->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, 5000);
+        QCOMPARE(_web->requestsTo(OPEN_GAME).first().fields, expected);
+        QTRY_VERIFY_WITH_TIMEOUT(_bus.contains("openGame TA1 TC1"), 5000);
+        QVERIFY(!_busy->isVisible());
+    }
+
+    void openGameReply_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("raised");
+        QTest::addColumn<bool>("busyAfter");
+        QTest::newRow("plain error text") << "error 3" << 200 << QString() << false;
+        QTest::newRow("no credentials") << "<r/>" << 200 << "openGame  " << false;
+        QTest::newRow("io error") << "" << 500 << "checkConnection" << true;
+    }
+    void openGameReply() {
+        QFETCH(QString, reply);
+        QFETCH(int, status);
+        QFETCH(QString, raised);
+        QFETCH(bool, busyAfter);
+        _web->setReply(OPEN_GAME, reply);
+        _web->setStatus(OPEN_GAME, status);
+        open();
+        serve({"eAici alice 1500 x ro", "creeaza 12 0 30 t 100"});
+        emit card(12)->joinButton()->clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_busy->isVisible() == busyAfter, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(raised.isEmpty() || _bus.contains(raised), 5000);
+        if (raised.isEmpty()) QVERIFY(_bus.isEmpty());
+    }
+
+    void playNow_data() {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("rating");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<Fields>("expected");
+        const Fields none;
+        // Stake 100 is not under 10 x 10; 99 is, private and full though it is.
+        QTest::newRow("first under ten times the points")
+            << "1"
+            << "10" << QStringList{"creeaza 20 0 30 t 100", "creeaza 21 1 30 x 99"}
+            << form("21", "1", "30", "x", "99");
+        QTest::newRow("only one table") << "1"
+                                        << "10" << QStringList{"creeaza 22 0 30 t 5", "creeaza 23 0 30 f 5"}
+                                        << form("22", "0", "30", "t", "5");
+        QTest::newRow("flag off") << "0"
+                                  << "10" << QStringList{"creeaza 22 0 30 t 5"} << none;
+        QTest::newRow("no points") << "1"
+                                   << "" << QStringList{"creeaza 22 0 30 t 5"} << none;
+        QTest::newRow("points not a number") << "1"
+                                             << "lots" << QStringList{"creeaza 22 0 30 t 5"} << none;
+        QTest::newRow("no stake") << "1"
+                                  << "10" << QStringList{"creeaza 22 0 30", "creeaza 23 0 30 t x"} << none;
+    }
+    void playNow() {
+        QFETCH(QString, flag);
+        QFETCH(QString, rating);
+        QFETCH(QStringList, lines);
+        QFETCH(Fields, expected);
+        HeaderWindow::_userRating = rating;
+        // A failing reply leaves the busy indicator up: it shows whether a request was made.
+        _web->setStatus(OPEN_GAME, 500);
+        open(flag);
+        QCOMPARE(_w->goAndPlayTimer()->interval(), LobbyWindow::PLAY_NOW_MS);
+        // The header's points count, not the lobby's.
+        serve(QStringList{"eAici alice 0 x ro"} + lines);
+        QCOMPARE(_busy->isVisible(), !expected.isEmpty());
+        if (expected.isEmpty()) return;
+        QVERIFY(!_w->goAndPlay() && !_w->goAndPlayTimer()->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, 5000);
+        QCOMPARE(_web->requestsTo(OPEN_GAME).first().fields, expected);
+    }
+
+    void playNowWindowEnds() {
+        HeaderWindow::_userRating = QStringLiteral("10");
+        _w = make(QStringLiteral("LA"), QStringLiteral("LC"), QStringLiteral("1"));
+        QVERIFY(_w->goAndPlay() && _w->goAndPlayTimer()->isActive()); // counts from construction
+        _w->goAndPlayTimer()->start(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!_w->goAndPlay(), 5000);
+        _scene->addItem(_w);
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->authLine().isEmpty(), 5000);
+        serve({LobbyScript::authOk(), "creeaza 22 0 30 t 5"});
+        QVERIFY(card(22));
+        QVERIFY(!_busy->isVisible());
+    }
+
+    // A sender named like a command only ever changes a status.
+    void statusLineIsOnlyAStatus() {
+        open();
+        serve({"eAici openGame 5 x ro", "eAici bob 5 x ro", "creeaza 0 0 30 t 0", "creeaza 12 0 30 t 0",
+               "chat openGame: /status away", "chat openCreateTableWindow: /status away",
+               "chat invitePlayer: /status 12", "chat bob: hi /status away"});
+        QVERIFY(!_busy->isVisible());
+        QVERIFY(!d()->windowManager()->pokerWindow()->isVisible());
+        QCOMPARE(d()->playerManager()->player("openGame")->status(), Player::STATUS_AWAY);
+        QCOMPARE(d()->playerManager()->player("bob")->status(), Player::STATUS_AWAY);
+        QVERIFY(d()->chatManager()->elements().isEmpty());
+        serve({"chat bob: /status here", "chat : /status away", "chat /status away",
+               "chat bob: /statusx away"});
+        QCOMPARE(d()->playerManager()->player("bob")->status(), Player::STATUS_HERE);
+        QVERIFY(d()->chatManager()->elements().isEmpty());
+        QVERIFY(_web->requestsTo(OPEN_GAME).isEmpty());
+    }
+
+    // Dropped before its socket connected: nothing ever goes out on that
+    // connection, no signal comes after the drop, and the next lobby's
+    // credentials are the only ones the server sees.
+    void dropWhileConnecting() {
+        QTcpServer raw;
+        QVERIFY(raw.listen(QHostAddress::LocalHost));
+        QList<QPair<QTcpSocket *, QByteArray>> seen;
+        connect(&raw, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *c = raw.nextPendingConnection()) {
+                seen.append(qMakePair(c, QByteArray()));
+                const qsizetype i = seen.size() - 1;
+                connect(c, &QTcpSocket::readyRead, this, [&seen, i, c] { seen[i].second += c->readAll(); });
+            }
+        });
+        BuildSettings s = BuildSettings::current();
+        s.socketPort = raw.serverPort();
+        BuildSettings::setForTest(s);
+
+        auto *first = make(QStringLiteral("L1"), QStringLiteral("C1"), QStringLiteral("0"));
+        _scene->addItem(first);
+        QVERIFY(first->socket() && !first->socket()->isConnected());
+        QSignalSpy events(first->socket(), &SocketManager::gameEvent);
+        first->closeConnections();
+        first->cleanUp();
+        first->deleteLater();
+
+        _w = make(QStringLiteral("L2"), QStringLiteral("C2"), QStringLiteral("0"));
+        _scene->addItem(_w);
+        auto authLines = [&seen] {
+            QList<QByteArray> lines;
+            for (const auto &c : seen)
+                if (!c.second.isEmpty()) lines << c.second;
+            return lines;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!authLines().isEmpty(), 5000);
+        QCOMPARE(authLines(), QList<QByteArray>{QByteArray("auth L2 C2\n", 11) + '\0'});
+        QCOMPARE(events.size(), 0);
+        QVERIFY(_bus.isEmpty());
+    }
+
+    void serverDisconnect_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("no key") << "deconecteaza" << Lang::getLang("standart_message00");
+        QTest::newRow("empty key") << "deconecteaza " << Lang::getLang("standart_message00");
+        QTest::newRow("key") << "deconecteaza standart_message07" << Lang::getLang("standart_message07");
+        QTest::newRow("no out-of-points form") << "deconecteaza standart_message99"
+                                               << "standart_message99";
+    }
+    void serverDisconnect() {
+        QFETCH(QString, line);
+        QFETCH(QString, body);
+        open();
+        _server->sendLine(line);
+        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
+        QCOMPARE(_w->errorWindow()->bodyText(), body);
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
+        emit _w->errorWindow()->closeButton()->clicked();
+        QCOMPARE(_bus, QStringList{"closeWindow roomWindow"});
+    }
+
+    void chatSendsThroughTheSocket() {
+        open();
+        ChatManager *chat = d()->chatManager();
+        chat->input()->setText("hello all");
+        chat->onKeyDown();
+        chat->input()->setText("second one");
+        chat->onMouseDown(); // within the pause: refused, shown, not sent
+        QCOMPARE(chat->elements().size(), 1);
+        QCOMPARE(d()->unreadText(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().contains("chat hello all"), 5000);
+        QVERIFY(!_server->receivedLines().contains("chat second one"));
+    }
+};
+
+QTEST_MAIN(tst_LobbyWindow)
+#include "tst_LobbyWindow.moc"
