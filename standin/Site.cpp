@@ -152,7 +152,7 @@ void Site::seedRooms() {
             PokerTable::Options o;
             o.room = id;
             o.opening = stake;
-            o.timeout = 20;
+            o.timeout = _settings.turnSeconds;
             addTable(id, o, _settings.botsPerTable - int(_random.bounded(2u)));
         }
         ++id;

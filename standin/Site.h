@@ -61,6 +61,7 @@ public:
         int lobbyChatMs = 60000;
         bool giftOn = false;
         int botsPerTable = 3;
+        int turnSeconds = 20; // the time-out of the site's own tables
     };
 
     explicit Site(const Settings &settings, QObject *parent = nullptr);
