@@ -31,6 +31,7 @@
 #include "lobby/partide/TableManager.h"
 #include "lobby/partide/components/Player.h"
 #include "login/LoginWindow.h"
+#include "login/RoomElement.h"
 #include "login/RoomWindow.h"
 #include "login/WantToLeaveGame.h"
 #include "quarlixPoker.h"
@@ -49,6 +50,7 @@
 #include <QAbstractAnimation>
 
 #include <QDeadlineTimer>
+#include <QGraphicsPixmapItem>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
@@ -131,6 +133,15 @@ public:
         RoomWindow *r = rooms();
         if (!waitFor([&] { return r->tiles().size() == standin->site()->rooms().size(); }, 5000, "a tile per room"))
             return false;
+        // The room pictures come over https from the payment host, whose certificate the client trusts.
+        if (!waitFor(
+                [&] {
+                    for (RoomElement *t : r->tiles())
+                        if (!t->picture() || t->picture()->pixmap().isNull()) return false;
+                    return true;
+                },
+                5000, "the room pictures over https"))
+            return false;
         return check(HeaderWindow::_userRating == QStringLiteral("5000"), "the header shows the 5000 points") &&
                check(r->onlineText() && !r->onlineText()->text().isEmpty(), "the online count is shown") &&
                shot("2-room-list");
@@ -146,7 +157,6 @@ public:
         for (partide::Player *p : d->playerManager()->players())
             listed = listed || p->playerName() == HeaderWindow::_userName;
         if (!check(listed, "the user is among the players online")) return false;
-        shot("3-lobby");
         return waitFor([&] { return table() && root->currentWindowId() == TabWindow::GAME_WINDOW; },
                        LobbyWindow::PLAY_NOW_MS + 2000, "play-now to open a table");
     }
@@ -189,7 +199,20 @@ public:
                 if (!waitFor([&] { return !myTurn() || _handsEnded > before; }, 5000, "the move to be taken"))
                     return false;
             }
-            if (_lastShowdown) return check(drewCards, "the user's exchanged cards") && shot("8-showdown");
+            if (!_lastShowdown) continue;
+            // The winner's cards turn face up.
+            const bool shown = waitFor(
+                [&] {
+                    for (const QString &name : seatedHere()) {
+                        Player *p = tableDisplay()->seatView(name);
+                        if (p && p->isWinnerShown() && !p->isOwnSeat() &&
+                            (p->isCardFaceDown(4) || p->cardAnimation(4)))
+                            return false;
+                    }
+                    return true;
+                },
+                3000, "the winner's cards face up");
+            return shown && check(drewCards, "the user's exchanged cards") && shot("8-showdown");
         }
         return fail(QStringLiteral("four hands ended without a showdown"));
     }
@@ -233,12 +256,13 @@ public:
         tap(menu->tabRow(TabWindow::ROOM_WINDOW));
         auto *overlay = qobject_cast<WantToLeaveGame *>(root->leaveTableOverlay());
         if (!check(overlay != nullptr, "the leave-table overlay")) return false;
-        shot("10-leave");
+        shot("10-leave-overlay");
         tap(overlay->leaveButton());
         if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_WINDOW && !table(); }, 3000,
                      "the lobby after leaving"))
             return false;
-        return waitFor([&] { return !seatedAnywhere(name); }, 5000, "the stand-in to free the seat");
+        return waitFor([&] { return !seatedAnywhere(name); }, 5000, "the stand-in to free the seat") &&
+               shot("10-lobby");
     }
 
     bool logout() {
