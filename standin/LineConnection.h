@@ -21,7 +21,7 @@ public:
 
     void sendLine(const QString &line) override;
     void closeAfter(const QString &line) override;
-    void close();
+    void close() override;
     bool isOpen() const;
 
     static constexpr int MAX_MESSAGE = 16 * 1024;

@@ -10,4 +10,6 @@ public:
     virtual void sendLine(const QString &line) = 0;
     // Sends the line, then closes; nothing more reaches the peer.
     virtual void closeAfter(const QString &line) = 0;
+    // Ends the connection at once, without a word.
+    virtual void close() = 0;
 };

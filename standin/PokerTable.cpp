@@ -211,6 +211,14 @@ void PokerTable::removeHuman(const QString &name, LineSink *sink) {
     if (humanCount() == 0) emit noHumansLeft(_options.nr);
 }
 
+void PokerTable::dropHuman(const QString &name) {
+    const Member *m = find(name);
+    if (!m || m->bot || !m->sink) return;
+    LineSink *sink = m->sink;
+    removeHuman(name, sink);
+    sink->close();
+}
+
 void PokerTable::removeMember(const QString &name, const QString &farewell) {
     Member *m = find(name);
     if (!m) return;

@@ -64,6 +64,8 @@ public:
     void removeHuman(const QString &name, LineSink *sink);
     void handleLine(const QString &name, LineSink *sink, const QString &line);
     bool addBot(const QString &name, qint64 points);
+    // Soak runs: the server ends a person's connection at a moment of its choosing.
+    void dropHuman(const QString &name);
 
     // Tests: the cards dealt next, in dealing order (five to each player in
     // turn order), then the draws.

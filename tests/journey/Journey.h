@@ -13,6 +13,7 @@
 #include "Site.h"
 #include "Standin.h"
 #include "TabWindow.h"
+#include "game/ErrorWindow.h"
 #include "game/GameWindow.h"
 #include "game/joc/ChatManager.h"
 #include "game/joc/DisplayManager.h"
@@ -30,6 +31,7 @@
 #include "lobby/partide/PlayerManager.h"
 #include "lobby/partide/TableManager.h"
 #include "lobby/partide/components/Player.h"
+#include "lobby/partide/components/TableElementDisplay.h"
 #include "login/LoginWindow.h"
 #include "login/RoomElement.h"
 #include "login/RoomWindow.h"
@@ -50,6 +52,8 @@
 #include <QAbstractAnimation>
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QGraphicsPixmapItem>
 #include <QDir>
 #include <QFile>
@@ -85,7 +89,7 @@ public:
         o.site.inviteDelayMs = 0;
         o.site.lobbyChatMs = 0;
         o.site.turnSeconds = TURN_SECONDS;
-        o.site.timing.botDelayMs = 150;
+        o.site.timing.botDelayMs = botDelayMs;
         o.site.timing.betweenHandsMs = 500;
         standin = std::make_unique<Standin>(o);
         QString why;
@@ -168,37 +172,47 @@ public:
         return check(seatedBots() >= 1, "bots sit at the table") && shot("4-table");
     }
 
-    // Plays hands with taps on the action bar and on the cards until one has
-    // ended with a showdown of cards; false after four hands without one.
+    // Plays one hand with taps on the action bar and on the cards, until the
+    // dealer names its winner.
+    bool playHand(bool firstPictures = false) {
+        const int before = _handsEnded;
+        _drewCards = false;
+        while (_handsEnded == before) {
+            if (!waitFor([&] { return myTurn() || _handsEnded > before; }, 30000, "the user's turn or the hand's end"))
+                return false;
+            if (_handsEnded > before) break;
+            ActionManager *bar = tableDisplay()->actionBar();
+            // The panel of the phase the hand is in.
+            const int phase = table()->router()->gameManager()->gameState();
+            if (phase == GameStates::OPENING) {
+                if (firstPictures) shot("5-opening");
+                tap(bar->openContainer()->open().green);
+            } else if (phase == GameStates::DRAW) {
+                for (int i : {3, 4})
+                    tapCard(i);
+                _drewCards = true;
+                if (firstPictures) shot("6-draw");
+                tap(bar->drawContainer()->draw().green);
+            } else if (phase == GameStates::PLACE_BET) {
+                BetActionContainer *bet = bar->betContainer();
+                if (firstPictures) shot("7-betting");
+                QGraphicsItem *check = bet->check().green;
+                // "check" while nothing is due, else "call".
+                const bool canCheck = check && check->isVisible() && check->isEnabled();
+                tap(canCheck ? check : static_cast<QGraphicsItem *>(bet->callButton()));
+            }
+            if (!waitFor([&] { return !myTurn() || _handsEnded > before; }, 5000, "the move to be taken")) return false;
+        }
+        // The soak does not wait out the client's 5 s before its ready signal.
+        if (fastReady && table()->router()->gameManager()->readyTimer()->isActive())
+            table()->router()->gameManager()->readyTimer()->start(50);
+        return true;
+    }
+
+    // Hands until one has ended with a showdown of cards; false after four without one.
     bool playToShowdown() {
         for (int hand = 0; hand < 4; ++hand) {
-            const int before = _handsEnded;
-            bool drewCards = false;
-            while (_handsEnded == before) {
-                if (!waitFor([&] { return myTurn() || _handsEnded > before; }, 30000, "the user's turn or the hand's end"))
-                    return false;
-                if (_handsEnded > before) break;
-                ActionManager *bar = tableDisplay()->actionBar();
-                // The panel of the phase the hand is in.
-                const int phase = table()->router()->gameManager()->gameState();
-                if (phase == GameStates::OPENING) {
-                    if (hand == 0) shot("5-opening");
-                    tap(bar->openContainer()->open().green);
-                } else if (phase == GameStates::DRAW) {
-                    for (int i : {3, 4})
-                        tapCard(i);
-                    drewCards = true;
-                    if (hand == 0) shot("6-draw");
-                    tap(bar->drawContainer()->draw().green);
-                } else if (phase == GameStates::PLACE_BET) {
-                    BetActionContainer *bet = bar->betContainer();
-                    if (hand == 0) shot("7-betting");
-                    QGraphicsItem *check = bet->check().green;
-                    tap(check && check->isVisible() ? check : static_cast<QGraphicsItem *>(bet->callButton()));
-                }
-                if (!waitFor([&] { return !myTurn() || _handsEnded > before; }, 5000, "the move to be taken"))
-                    return false;
-            }
+            if (!playHand(hand == 0)) return false;
             if (!_lastShowdown) continue;
             // The winner's cards turn face up.
             const bool shown = waitFor(
@@ -212,10 +226,42 @@ public:
                     return true;
                 },
                 3000, "the winner's cards face up");
-            return shown && check(drewCards, "the user's exchanged cards") && shot("8-showdown");
+            return shown && check(_drewCards, "the user's exchanged cards") && shot("8-showdown");
         }
         return fail(QStringLiteral("four hands ended without a showdown"));
     }
+
+    // From the lobby, the join button of the first table card in view.
+    bool rejoin() {
+        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_WINDOW; }, 3000, "the lobby")) return false;
+        partide::TableManager *carousel = lobby()->displayManager()->tableManager();
+        CustomButton *join = nullptr;
+        for (BaseWindow *card : carousel->cards())
+            if (auto *t = qobject_cast<partide::TableElementDisplay *>(card); t && !join && t->joinButton() &&
+                                                                           t->joinButton()->isVisible() && t->opacity() == 1)
+                join = t->joinButton();
+        if (!check(join != nullptr, "a join button in the lobby")) return false;
+        tap(join);
+        return waitFor([&] { return table() && root->currentWindowId() == TabWindow::GAME_WINDOW; }, 5000,
+                       "the table after joining") &&
+               seated();
+    }
+
+    // The stand-in closes the user's table connection; the table's error screen leads back to the lobby.
+    bool serverDrop() {
+        PokerTable *t = standin->site()->table(_tableNr());
+        if (!check(t != nullptr, "the user's table at the stand-in")) return false;
+        t->dropHuman(HeaderWindow::_userName);
+        if (!waitFor([&] { return table()->errorWindow()->isVisible(); }, 5000, "the table's error screen"))
+            return false;
+        tap(table()->errorWindow()->closeButton());
+        return waitFor([&] { return !table() && root->currentWindowId() == TabWindow::ROOM_WINDOW; }, 3000,
+                       "the lobby after the error screen");
+    }
+
+    int handsEnded() const { return _handsEnded; }
+    bool fastReady = false;
+    int botDelayMs = 150;
 
     // The next opening turn is left to the turn timer: the client folds by itself.
     bool automaticMove() {
@@ -328,8 +374,12 @@ private:
     }
     bool waitFor(const std::function<bool()> &done, int ms, const char *what) {
         QDeadlineTimer deadline(ms);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (!done() && !deadline.hasExpired()) {
+            // Sleeps until something happens, at most 10 ms.
+            QEventLoop loop;
+            QTimer::singleShot(10, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         return done() || fail(QStringLiteral("waited %1 ms for %2").arg(ms).arg(QLatin1String(what)));
     }
     void tap(QGraphicsItem *item) { SceneInput::tap(scene(), item->mapToScene(item->boundingRect().center())); }
@@ -342,9 +392,14 @@ private:
             }
         tap(card);
     }
+    // The client shows the user's turn and the dealer waits for his move (the
+    // action bar keeps its turn flag after an automatic move).
     bool myTurn() {
         TableDisplay *d = tableDisplay();
-        return d && d->actionBar()->isVisible() && d->actionBar()->isMyTurn();
+        const QString me = HeaderWindow::_userName;
+        PokerTable *t = standin->site()->table(_tableNr());
+        return d && d->actionBar()->isVisible() && d->actionBar()->isMyTurn() &&
+               table()->router()->gameManager()->turn() == me && t && t->onTurn() == me;
     }
     int seatedBots() {
         int n = 0;
@@ -395,5 +450,6 @@ private:
     QStringList _chatLines;
     QStringList _dealerLines;
     int _handsEnded = 0;
+    bool _drewCards = false;
     bool _lastShowdown = false;
 };

@@ -13,4 +13,5 @@ struct RecordingSink : LineSink {
         lines.append(line);
         closed = true;
     }
+    void close() override { closed = true; }
 };
