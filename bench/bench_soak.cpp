@@ -29,7 +29,8 @@ int main(int argc, char **argv) {
     Journey j;
     j.fastReady = true;
     j.botDelayMs = 40;
-    if (!j.startStandin() || !j.startClient() || !j.passwordLogin("demo", "demo1234") || !j.goPlay() || !j.seated()) {
+    if (!j.startStandin() || !j.startClient() || !j.passwordLogin("demo", "demo1234") || !j.goPlay() ||
+        !j.seated()) {
         std::fprintf(stderr, "bench_soak: %s\n", qPrintable(j.error));
         return 1;
     }
@@ -57,9 +58,10 @@ int main(int argc, char **argv) {
     for (double mb : atRejoin)
         figures << QString::number(mb, 'f', 1);
     const double growth = atRejoin.size() >= 2 ? atRejoin.last() - atRejoin[1] : 0;
-    std::printf("soak: %d hands ended, %lld rejoins (one after a server close); resident MB at each rejoin: %s; "
-                "growth from the 2nd rejoin to the last %.1f MB (budget 5 MB)\n",
-                j.handsEnded(), static_cast<long long>(atRejoin.size()), qPrintable(figures.join(' ')), growth);
+    std::printf(
+        "soak: %d hands ended, %lld rejoins (one after a server close); resident MB at each rejoin: %s; "
+        "growth from the 2nd rejoin to the last %.1f MB (budget 5 MB)\n",
+        j.handsEnded(), static_cast<long long>(atRejoin.size()), qPrintable(figures.join(' ')), growth);
     j.stop();
     return finished && growth < 5.0 ? 0 : 1;
 }

@@ -68,8 +68,10 @@ private:
     }
     void handle(const QStringList &w) {
         const QString &word = w[0];
-        if (word == "auth" && w.value(1) == "ok") _me = element(w.join(' '), "login");
-        else if (word == "iaLoc" && w.value(1) == _me) send("gata");
+        if (word == "auth" && w.value(1) == "ok")
+            _me = element(w.join(' '), "login");
+        else if (word == "iaLoc" && w.value(1) == _me)
+            send("gata");
         else if (word == "castiga" || word == "split") {
             ++*_hands;
             QTimer::singleShot(500, this, [this] { send("gata"); });
@@ -84,9 +86,12 @@ private:
             if (w[1] == _me && w[2] == "open") _phase = 1;
             if (w[1] == _me && w[2] == "draw") _phase = 2;
         } else if (word == "eLaMutare" && w.value(1) == _me) {
-            if (_phase == 0) send(QStringLiteral("mutare open %1").arg(_current ? _current : 10));
-            else if (_phase == 1) send("mutare draw 0 ");
-            else send(_due ? "mutare call" : "mutare check");
+            if (_phase == 0)
+                send(QStringLiteral("mutare open %1").arg(_current ? _current : 10));
+            else if (_phase == 1)
+                send("mutare draw 0 ");
+            else
+                send(_due ? "mutare call" : "mutare check");
         }
     }
     QTcpSocket _socket;
@@ -133,11 +138,18 @@ int main(int argc, char **argv) {
     std::vector<std::unique_ptr<Player>> players;
     for (int i = 0; i < 50; ++i) {
         QUrlQuery f;
-        for (const auto &[k, v] : {std::pair{"cid", cid}, {"camera", "1"}, {"numarJoc", "-1"}, {"tp", "0"},
-                                    {"tm", "20"}, {"rated", "0"}, {"clr", "10"}, {"gameName", "poker"}})
+        for (const auto &[k, v] : {std::pair{"cid", cid},
+                                   {"camera", "1"},
+                                   {"numarJoc", "-1"},
+                                   {"tp", "0"},
+                                   {"tm", "20"},
+                                   {"rated", "0"},
+                                   {"clr", "10"},
+                                   {"gameName", "poker"}})
             f.addQueryItem(k, v);
         const QString reply = post(net, site + "open-game", f);
-        players.push_back(std::make_unique<Player>(socketPort, element(reply, "a"), element(reply, "c"), &hands));
+        players.push_back(
+            std::make_unique<Player>(socketPort, element(reply, "a"), element(reply, "c"), &hands));
     }
     auto runFor = [](int ms) {
         QEventLoop loop;
@@ -152,8 +164,9 @@ int main(int argc, char **argv) {
     runFor(30000);
     const double seconds = clock.elapsed() / 1000.0;
     const double share = (cpuSeconds(standin.processId()) - cpu0) / seconds * 100.0;
-    std::printf("stand-in, 50 table connections at bot speed: %d hands in %.0f s, %.1f %% of a core (budget 10 %%)\n",
-                hands - hands0, seconds, share);
+    std::printf(
+        "stand-in, 50 table connections at bot speed: %d hands in %.0f s, %.1f %% of a core (budget 10 %%)\n",
+        hands - hands0, seconds, share);
     standin.terminate();
     standin.waitForFinished(3000);
     return share < 10.0 && hands - hands0 > 0 ? 0 : 1;

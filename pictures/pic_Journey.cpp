@@ -21,9 +21,9 @@ int main(int argc, char **argv) {
         small.save(dir.filePath("journey-" + step + "_800x480.png"));
         std::printf("journey-%s\n", qPrintable(step));
     };
-    const bool ok = j.startStandin() && j.startClient() && j.passwordLogin("demo", "demo1234") && j.roomList() &&
-                    j.goPlay() && j.seated() && j.playToShowdown() && j.automaticMove() && j.chat("hello table") &&
-                    j.leaveTable() && j.logout() && j.guestLogin();
+    const bool ok = j.startStandin() && j.startClient() && j.passwordLogin("demo", "demo1234") &&
+                    j.roomList() && j.goPlay() && j.seated() && j.playToShowdown() && j.automaticMove() &&
+                    j.chat("hello table") && j.leaveTable() && j.logout() && j.guestLogin();
     if (!ok) std::fprintf(stderr, "pic_Journey: %s\n", qPrintable(j.error));
     j.stop();
     return ok ? 0 : 1;

@@ -69,7 +69,8 @@ QString BotBrain::bettingMove(const Situation &s) {
     const double st = strength(s.cards) + jitter();
     const qint64 low = std::min(s.minRaise, s.maxRaise);
     const bool canRaise = s.maxRaise >= 1 && low >= 1 && s.raisesSoFar < 3;
-    const qint64 size = std::clamp<qint64>(low * (1 + qint64(st * 2)), low, std::max<qint64>(low, s.maxRaise));
+    const qint64 size =
+        std::clamp<qint64>(low * (1 + qint64(st * 2)), low, std::max<qint64>(low, s.maxRaise));
     if (s.due == 0) {
         if (canRaise && st > 0.55) return QStringLiteral("bet %1").arg(size);
         return QStringLiteral("check");
@@ -89,7 +90,11 @@ QString BotBrain::chatAfterHand(bool won) {
 }
 
 QString BotBrain::lobbyChat() {
-    static const QStringList Lines = {"hi all", "anyone for a quick game?", "good luck at the tables",
-                                      "table 3 is fun today", "hello from the bots' corner", "brb"};
+    static const QStringList Lines = {"hi all",
+                                      "anyone for a quick game?",
+                                      "good luck at the tables",
+                                      "table 3 is fun today",
+                                      "hello from the bots' corner",
+                                      "brb"};
     return Lines[int(_random.bounded(quint32(Lines.size())))];
 }

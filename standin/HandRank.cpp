@@ -31,14 +31,22 @@ qint64 HandRank::value(const QList<CardRecord> &cards) {
         }
     }
     Category cat = HighCard;
-    if (straight && flush) cat = StraightFlush;
-    else if (most == 4) cat = FourOfAKind;
-    else if (most == 3 && distinct == 2) cat = FullHouse;
-    else if (flush) cat = Flush;
-    else if (straight) cat = Straight;
-    else if (most == 3) cat = ThreeOfAKind;
-    else if (most == 2 && distinct == 3) cat = TwoPair;
-    else if (most == 2) cat = OnePair;
+    if (straight && flush)
+        cat = StraightFlush;
+    else if (most == 4)
+        cat = FourOfAKind;
+    else if (most == 3 && distinct == 2)
+        cat = FullHouse;
+    else if (flush)
+        cat = Flush;
+    else if (straight)
+        cat = Straight;
+    else if (most == 3)
+        cat = ThreeOfAKind;
+    else if (most == 2 && distinct == 3)
+        cat = TwoPair;
+    else if (most == 2)
+        cat = OnePair;
     qint64 v = 0;
     for (int i = 0; i < 5; ++i)
         v = v * 16 + (i < ranks.size() ? ranks[i] + 1 : 0);
@@ -46,7 +54,8 @@ qint64 HandRank::value(const QList<CardRecord> &cards) {
 }
 
 QString HandRank::categoryName(Category category) {
-    static const char *const Names[] = {"high card",     "a pair",   "two pairs",  "three of a kind", "a straight",
-                                        "a flush",       "a full house", "four of a kind", "a straight flush"};
+    static const char *const Names[] = {"high card",       "a pair",         "two pairs",
+                                        "three of a kind", "a straight",     "a flush",
+                                        "a full house",    "four of a kind", "a straight flush"};
     return QString::fromLatin1(Names[std::clamp(int(category), 0, 8)]);
 }

@@ -1,17 +1,10 @@
 #include "Lobby.h"
 
+#include "ChatLine.h"
 #include "PokerTable.h"
 #include "Site.h"
 
 #include <QPointer>
-
-namespace {
-QString cleanChat(QString text) {
-    for (QChar &ch : text)
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) ch = QLatin1Char(' ');
-    return text.trimmed().left(200);
-}
-} // namespace
 
 Lobby::Lobby(Site *site, int room, QObject *parent) : QObject(parent), _site(site), _room(room) {
     connect(&_chatTimer, &QTimer::timeout, this, &Lobby::botChat);
@@ -36,7 +29,12 @@ QString Lobby::authReply(const QString &login) const {
 }
 
 QString Lobby::presenceLine(const Presence &p) const {
-    return QStringLiteral("eAici %1 %2 x %3 %4 %5").arg(p.name).arg(p.points).arg(p.country).arg(p.level).arg(p.kind);
+    return QStringLiteral("eAici %1 %2 x %3 %4 %5")
+        .arg(p.name)
+        .arg(p.points)
+        .arg(p.country)
+        .arg(p.level)
+        .arg(p.kind);
 }
 
 void Lobby::broadcast(const QString &line) {
@@ -70,7 +68,12 @@ void Lobby::addHuman(const Presence &who) {
     _people.append(who);
     for (PokerTable *t : tables()) {
         const PokerTable::Options &o = t->options();
-        sink->sendLine(QStringLiteral("creeaza %1 %2 %3 %4 %5").arg(o.nr).arg(o.tp).arg(o.timeout).arg(o.rtd).arg(o.opening));
+        sink->sendLine(QStringLiteral("creeaza %1 %2 %3 %4 %5")
+                           .arg(o.nr)
+                           .arg(o.tp)
+                           .arg(o.timeout)
+                           .arg(o.rtd)
+                           .arg(o.opening));
         for (const QString &name : t->seatedNames())
             sink->sendLine(QStringLiteral("alatura %1 %2").arg(o.nr).arg(name));
     }
@@ -92,7 +95,7 @@ void Lobby::handleLine(const QString &name, LineSink *sink, const QString &line)
     const Presence *p = find(name);
     if (!p || p->sink != sink) return;
     if (line.startsWith(QLatin1String("chat "))) {
-        const QString text = cleanChat(line.mid(5));
+        const QString text = ChatLine::clean(line.mid(5));
         if (!text.isEmpty()) broadcast(QStringLiteral("chat %1: %2").arg(name, text));
     }
     // "pong" and anything else: nothing.
@@ -120,11 +123,18 @@ void Lobby::removeBot(const QString &name) {
 void Lobby::addTable(PokerTable *table) {
     _tables.append(table);
     const PokerTable::Options &o = table->options();
-    broadcast(QStringLiteral("creeaza %1 %2 %3 %4 %5").arg(o.nr).arg(o.tp).arg(o.timeout).arg(o.rtd).arg(o.opening));
-    connect(table, &PokerTable::seated, this,
-            [this](int nr, const QString &name) { broadcast(QStringLiteral("alatura %1 %2").arg(nr).arg(name)); });
-    connect(table, &PokerTable::unseated, this,
-            [this](int nr, const QString &name) { broadcast(QStringLiteral("pleaca %1 %2").arg(nr).arg(name)); });
+    broadcast(QStringLiteral("creeaza %1 %2 %3 %4 %5")
+                  .arg(o.nr)
+                  .arg(o.tp)
+                  .arg(o.timeout)
+                  .arg(o.rtd)
+                  .arg(o.opening));
+    connect(table, &PokerTable::seated, this, [this](int nr, const QString &name) {
+        broadcast(QStringLiteral("alatura %1 %2").arg(nr).arg(name));
+    });
+    connect(table, &PokerTable::unseated, this, [this](int nr, const QString &name) {
+        broadcast(QStringLiteral("pleaca %1 %2").arg(nr).arg(name));
+    });
     connect(table, &PokerTable::pointsChanged, this, [this](const QString &name, qint64 points) {
         if (Presence *p = find(name); p && p->points != points) {
             p->points = points;
@@ -143,7 +153,8 @@ void Lobby::sendInvitation(const QString &name, LineSink *sink) {
     if (!p || p->sink != sink) return;
     // A bot at a public table with room for one more asks the user over.
     for (PokerTable *t : tables()) {
-        if (t->options().tp != QLatin1String("0") || !t->hasFreeSeat() || t->options().opening > p->points) continue;
+        if (t->options().tp != QLatin1String("0") || !t->hasFreeSeat() || t->options().opening > p->points)
+            continue;
         for (const QString &seatedName : t->seatedNames())
             if (const Presence *bot = find(seatedName); bot && !bot->sink) {
                 sink->sendLine(QStringLiteral("invita %1 %2").arg(t->options().nr).arg(seatedName));

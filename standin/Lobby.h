@@ -21,7 +21,7 @@ public:
         qint64 points = 0;
         int level = 1;
         QString country;
-        int kind = 0; // 1 phone, 2 Facebook
+        int kind = 0;             // 1 phone, 2 Facebook
         LineSink *sink = nullptr; // nullptr for bots
     };
 

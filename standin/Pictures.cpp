@@ -27,8 +27,10 @@ QPainterPath suitPath(int suit, const QRectF &r) {
     switch (suit) {
     case 0: // heart
         p.moveTo(cx, r.bottom());
-        p.cubicTo(r.left() - w * 0.1, r.top() + h * 0.45, r.left() + w * 0.2, r.top() - h * 0.1, cx, r.top() + h * 0.3);
-        p.cubicTo(r.right() - w * 0.2, r.top() - h * 0.1, r.right() + w * 0.1, r.top() + h * 0.45, cx, r.bottom());
+        p.cubicTo(r.left() - w * 0.1, r.top() + h * 0.45, r.left() + w * 0.2, r.top() - h * 0.1, cx,
+                  r.top() + h * 0.3);
+        p.cubicTo(r.right() - w * 0.2, r.top() - h * 0.1, r.right() + w * 0.1, r.top() + h * 0.45, cx,
+                  r.bottom());
         break;
     case 1: // diamond
         p.moveTo(cx, r.top());
@@ -45,7 +47,8 @@ QPainterPath suitPath(int suit, const QRectF &r) {
         break;
     default: // spade
         p.moveTo(cx, r.top());
-        p.cubicTo(r.right() + w * 0.1, r.top() + h * 0.5, r.right() - w * 0.2, r.top() + h * 0.95, cx, r.top() + h * 0.65);
+        p.cubicTo(r.right() + w * 0.1, r.top() + h * 0.5, r.right() - w * 0.2, r.top() + h * 0.95, cx,
+                  r.top() + h * 0.65);
         p.cubicTo(r.left() + w * 0.2, r.top() + h * 0.95, r.left() - w * 0.1, r.top() + h * 0.5, cx, r.top());
         p.addRect(QRectF(cx - w * 0.06, r.top() + h * 0.6, w * 0.12, h * 0.4));
         break;
@@ -81,10 +84,11 @@ QImage flag(const QString &code) {
     QImage img(20, 13, QImage::Format_RGB32);
     const QList<QColor> bands = Bands.value(code, {Qt::gray, Qt::lightGray, Qt::gray});
     QPainter p(&img);
-    const bool horizontal = code == QLatin1String("de") || code == QLatin1String("es") || code == QLatin1String("gb") ||
-                            code == QLatin1String("us");
+    const bool horizontal = code == QLatin1String("de") || code == QLatin1String("es") ||
+                            code == QLatin1String("gb") || code == QLatin1String("us");
     for (int i = 0; i < 3; ++i) {
-        const QRect band = horizontal ? QRect(0, i * 13 / 3, 20, 13 / 3 + 1) : QRect(i * 20 / 3, 0, 20 / 3 + 1, 13);
+        const QRect band =
+            horizontal ? QRect(0, i * 13 / 3, 20, 13 / 3 + 1) : QRect(i * 20 / 3, 0, 20 / 3 + 1, 13);
         p.fillRect(band, bands[i]);
     }
     return img;
@@ -111,7 +115,8 @@ QImage chips(int count) {
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor colours[] = {QColor(200, 30, 30), QColor(30, 90, 200), QColor(20, 140, 60), QColor(30, 30, 30)};
+    const QColor colours[] = {QColor(200, 30, 30), QColor(30, 90, 200), QColor(20, 140, 60),
+                              QColor(30, 30, 30)};
     for (int s = 0; s < count; ++s)
         for (int c = 0; c < 3 + s * 2 && c < 10; ++c) {
             p.setBrush(colours[(s + c) % 4]);
@@ -154,7 +159,8 @@ QByteArray Pictures::draw(const QString &path) const {
     if (dir == QLatin1String("/images/ui/flags/")) return png(flag(name));
     if (dir == QLatin1String("/static/images/gifts/")) return png(roomPicture(name));
     if (dir == QLatin1String("/images/ui/payment/")) return png(chips(1 + int(qHash(name) % 4)));
-    if (dir == QLatin1String("/images/games/") || dir == QLatin1String("/images/promo/")) return png(icon(name));
+    if (dir == QLatin1String("/images/games/") || dir == QLatin1String("/images/promo/"))
+        return png(icon(name));
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "PokerTable.h"
 
+#include "ChatLine.h"
 #include "HandRank.h"
 
 #include <QRandomGenerator>
@@ -15,13 +16,6 @@ QString handWords(const QList<CardRecord> &cards) {
     for (const CardRecord &c : cards)
         words.append(cardWords(c));
     return words.join(QLatin1Char(' '));
-}
-
-// Chat text as the table shows it: one line, printable, bounded.
-QString cleanChat(QString text) {
-    for (QChar &ch : text)
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) ch = QLatin1Char(' ');
-    return text.trimmed().left(200);
 }
 
 bool readAmount(const QStringList &words, int index, qint64 *out) {
@@ -152,7 +146,8 @@ void PokerTable::addHuman(const QString &name, qint64 points, LineSink *sink, bo
         old->sink = sink;
         if (previous && previous != sink) previous->closeAfter(QStringLiteral("deconecteaza"));
         sendSummary(sink);
-        if (old->seat < 0) sink->sendLine(QStringLiteral("spectator alatura %1 %2").arg(name).arg(old->points));
+        if (old->seat < 0)
+            sink->sendLine(QStringLiteral("spectator alatura %1 %2").arg(name).arg(old->points));
         return;
     }
     Member m;
@@ -250,7 +245,7 @@ void PokerTable::handleLine(const QString &name, LineSink *sink, const QString &
         // during a hand, and its next one follows the hand's end.
         if (_phase == Idle && m->seat >= 0 && !m->ready && !m->sittingOut && m->points > 0) setReady(*m);
     } else if (word == QLatin1String("chat")) {
-        const QString text = cleanChat(line.mid(5));
+        const QString text = ChatLine::clean(line.mid(5));
         if (!text.isEmpty()) broadcast(QStringLiteral("chat %1: %2").arg(name, text));
     } else if (word == QLatin1String("iaLoc") && words.size() == 2) {
         bool ok = false;
@@ -397,16 +392,21 @@ void PokerTable::nextTurn() {
             return;
         }
     }
-    if (_phase == Opening) beginPhase(Draw);
-    else if (_phase == Draw) beginPhase(Betting);
-    else showdown();
+    if (_phase == Opening)
+        beginPhase(Draw);
+    else if (_phase == Draw)
+        beginPhase(Betting);
+    else
+        showdown();
 }
 
 void PokerTable::startTurn(Member &m) {
     _onTurn = m.name;
     broadcast(QStringLiteral("eLaMutare ") + m.name);
-    if (m.bot) _botTimer.start(_brain.delay(_timing.botDelayMs));
-    else _turnTimer.start(m.sittingOut ? _timing.graceMs : _options.timeout * 1000 + _timing.graceMs);
+    if (m.bot)
+        _botTimer.start(_brain.delay(_timing.botDelayMs));
+    else
+        _turnTimer.start(m.sittingOut ? _timing.graceMs : _options.timeout * 1000 + _timing.graceMs);
 }
 
 void PokerTable::onTurnTimeout() {
@@ -414,8 +414,10 @@ void PokerTable::onTurnTimeout() {
     if (!m) return;
     // What a client does by itself when its time runs out.
     QString move = QStringLiteral("drop");
-    if (_phase == Draw) move = QStringLiteral("draw 0");
-    else if (_phase == Betting && m->ownBet >= _currentBet) move = QStringLiteral("check");
+    if (_phase == Draw)
+        move = QStringLiteral("draw 0");
+    else if (_phase == Betting && m->ownBet >= _currentBet)
+        move = QStringLiteral("check");
     applyMove(m->name, move.split(QLatin1Char(' ')));
 }
 
@@ -451,7 +453,8 @@ qint64 PokerTable::maxRaise() const {
 }
 
 int PokerTable::contenders() const {
-    return int(std::count_if(_members.begin(), _members.end(), [](const Member &m) { return m.inHand && !m.folded; }));
+    return int(std::count_if(_members.begin(), _members.end(),
+                             [](const Member &m) { return m.inHand && !m.folded; }));
 }
 
 bool PokerTable::applyMove(const QString &name, const QStringList &words) {
@@ -591,8 +594,10 @@ void PokerTable::showdown() {
 }
 
 void PokerTable::endHand(const QStringList &winners) {
-    if (winners.size() == 1) broadcast(QStringLiteral("castiga ") + winners.first());
-    else if (winners.size() > 1) broadcast(QStringLiteral("split ") + winners.join(QLatin1Char(' ')));
+    if (winners.size() == 1)
+        broadcast(QStringLiteral("castiga ") + winners.first());
+    else if (winners.size() > 1)
+        broadcast(QStringLiteral("split ") + winners.join(QLatin1Char(' ')));
     // Equal shares; what the division leaves goes to the first winner in turn order.
     if (!winners.isEmpty()) {
         const qint64 share = _pot / winners.size();

@@ -29,8 +29,8 @@ public:
         qint64 opening = 10;
     };
     struct Timing {
-        int botDelayMs = 1200;   // a bot's thinking time, on average
-        int graceMs = 3000;      // a client moves by itself at its time-out; the dealer waits this much longer
+        int botDelayMs = 1200; // a bot's thinking time, on average
+        int graceMs = 3000;    // a client moves by itself at its time-out; the dealer waits this much longer
         int readyWaitMs = 15000; // how long the ready players wait for the others
         int betweenHandsMs = 4000;
     };

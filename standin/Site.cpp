@@ -8,9 +8,9 @@ const QString Site::DEMO_LOGIN = QStringLiteral("demo");
 const QString Site::DEMO_PASSWORD = QStringLiteral("demo1234");
 
 namespace {
-const char *const BotNames[] = {"Mara",  "Vlad",  "Ioana", "Radu",   "Elena", "Sorin", "Dana",  "Tudor",
+const char *const BotNames[] = {"Mara",  "Vlad",  "Ioana",  "Radu",   "Elena", "Sorin",  "Dana",  "Tudor",
                                 "Irina", "Matei", "Bianca", "Andrei", "Oana",  "Cosmin", "Livia", "Petru",
-                                "Sara",  "Dinu",  "Alma",  "Horia",  "Nora",  "Emil",  "Lia",   "Toma"};
+                                "Sara",  "Dinu",  "Alma",   "Horia",  "Nora",  "Emil",   "Lia",   "Toma"};
 const int BotNameCount = int(sizeof(BotNames) / sizeof(BotNames[0]));
 } // namespace
 
@@ -27,10 +27,14 @@ Site::Site(const Settings &settings, QObject *parent)
 }
 
 QList<Site::Country> Site::countries() {
-    return {{1, QStringLiteral("Romania"), QStringLiteral("ro")},     {2, QStringLiteral("Moldova"), QStringLiteral("md")},
-            {3, QStringLiteral("Germany"), QStringLiteral("de")},     {4, QStringLiteral("France"), QStringLiteral("fr")},
-            {5, QStringLiteral("Italy"), QStringLiteral("it")},       {6, QStringLiteral("Spain"), QStringLiteral("es")},
-            {7, QStringLiteral("United Kingdom"), QStringLiteral("gb")}, {8, QStringLiteral("United States"), QStringLiteral("us")}};
+    return {{1, QStringLiteral("Romania"), QStringLiteral("ro")},
+            {2, QStringLiteral("Moldova"), QStringLiteral("md")},
+            {3, QStringLiteral("Germany"), QStringLiteral("de")},
+            {4, QStringLiteral("France"), QStringLiteral("fr")},
+            {5, QStringLiteral("Italy"), QStringLiteral("it")},
+            {6, QStringLiteral("Spain"), QStringLiteral("es")},
+            {7, QStringLiteral("United Kingdom"), QStringLiteral("gb")},
+            {8, QStringLiteral("United States"), QStringLiteral("us")}};
 }
 
 QString Site::countryCode(int id) {
@@ -43,8 +47,8 @@ bool Site::isPlainName(const QString &name, int maxLength) {
     if (name.isEmpty() || name.size() > maxLength) return false;
     for (QChar ch : name) {
         const char16_t u = ch.unicode();
-        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
-                        u == '.' || u == '-';
+        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                        u == '_' || u == '.' || u == '-';
         if (!ok) return false;
     }
     return true;
@@ -181,8 +185,9 @@ PokerTable *Site::addTable(int roomId, PokerTable::Options options, int bots) {
 QString Site::freeBotName() {
     for (int round = 1; round < 100; ++round)
         for (int i = 0; i < BotNameCount; ++i) {
-            const QString name = round == 1 ? QString::fromLatin1(BotNames[i])
-                                            : QStringLiteral("%1%2").arg(QLatin1String(BotNames[i])).arg(round);
+            const QString name = round == 1
+                                     ? QString::fromLatin1(BotNames[i])
+                                     : QStringLiteral("%1%2").arg(QLatin1String(BotNames[i])).arg(round);
             if (!_botNames.contains(name) && !account(name)) return name;
         }
     return token(8);
@@ -257,7 +262,8 @@ QPair<QString, QString> Site::issueTicket(const QString &login, int roomId, int 
 
 bool Site::redeem(const QString &a, const QString &c, Ticket *out) {
     auto it = _tickets.find(a);
-    if (it == _tickets.end() || it.value().c != c || it.value().expires < QDateTime::currentDateTimeUtc()) return false;
+    if (it == _tickets.end() || it.value().c != c || it.value().expires < QDateTime::currentDateTimeUtc())
+        return false;
     *out = it.value();
     _tickets.erase(it);
     return true;

@@ -46,7 +46,8 @@ void SocketServer::onAuth(LineConnection *conn, const QString &a, const QString 
         lobby->addHuman(who);
         connect(conn, &LineConnection::lineReceived, lobby,
                 [lobby, login, conn](const QString &line) { lobby->handleLine(login, conn, line); });
-        connect(conn, &LineConnection::closed, lobby, [lobby, login, conn] { lobby->removeHuman(login, conn); });
+        connect(conn, &LineConnection::closed, lobby,
+                [lobby, login, conn] { lobby->removeHuman(login, conn); });
         return;
     }
     QPointer<PokerTable> table = _site->table(ticket.table);

@@ -15,7 +15,8 @@ Standin::Standin(const Options &options, QObject *parent)
     : QObject(parent), _options(options), _site(new Site(options.site, this)),
       _cipher(options.handshakeKey, options.handshakeSymbols),
       _web(new WebService(_site, &_pictures, &_cipher, QString(), this)),
-      _secure(new WebService(_site, &_pictures, &_cipher, QString(), this)), _socket(new SocketServer(_site, this)) {}
+      _secure(new WebService(_site, &_pictures, &_cipher, QString(), this)),
+      _socket(new SocketServer(_site, this)) {}
 
 Standin::~Standin() = default;
 
@@ -49,8 +50,8 @@ bool Standin::start(QString *error) {
     }
     if (!o.caOut.isEmpty()) {
         QSaveFile file(o.caOut);
-        if (!file.open(QIODevice::WriteOnly) || file.write(made.certificatePem) != made.certificatePem.size() ||
-            !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(made.certificatePem) != made.certificatePem.size() || !file.commit()) {
             *error = QStringLiteral("cannot write the certificate to %1").arg(o.caOut);
             return false;
         }

@@ -40,7 +40,8 @@ bool readInt(const QString &text, qint64 *out) {
 }
 } // namespace
 
-WebService::WebService(Site *site, Pictures *pictures, GuestCipher *cipher, const QString &staticUrl, QObject *parent)
+WebService::WebService(Site *site, Pictures *pictures, GuestCipher *cipher, const QString &staticUrl,
+                       QObject *parent)
     : QAbstractHttpServer(parent), _site(site), _pictures(pictures), _cipher(cipher), _staticUrl(staticUrl) {}
 
 WebService::Reply WebService::text(const QString &t) {
@@ -75,8 +76,8 @@ WebService::Fields WebService::parseForm(const QByteArray &encoded) {
 bool WebService::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
     const bool post = request.method() == QHttpServerRequest::Method::Post;
     const QString method = post ? QStringLiteral("POST") : QStringLiteral("GET");
-    const Fields fields = post ? parseForm(request.body())
-                               : parseForm(request.url().query(QUrl::FullyEncoded).toUtf8());
+    const Fields fields =
+        post ? parseForm(request.body()) : parseForm(request.url().query(QUrl::FullyEncoded).toUtf8());
     const Reply reply = answer(method, request.url().path(), fields);
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.write(reply.body, reply.type, static_cast<QHttpServerResponder::StatusCode>(reply.status));
@@ -89,7 +90,8 @@ void WebService::missingHandler(const QHttpServerRequest &request, QTcpSocket *s
 }
 
 WebService::Reply WebService::answer(const QString &method, const QString &path, const Fields &f) {
-    const bool paymentPath = path.startsWith(QLatin1String("/secure/")) || path.startsWith(QLatin1String("/static/"));
+    const bool paymentPath =
+        path.startsWith(QLatin1String("/secure/")) || path.startsWith(QLatin1String("/static/"));
     if (paymentPath != _paymentHost) {
         Reply r = text(QStringLiteral("error"));
         r.status = 404;
@@ -98,13 +100,15 @@ WebService::Reply WebService::answer(const QString &method, const QString &path,
     if (path.startsWith(QLatin1String("/mobile/"))) {
         const QString name = path.mid(8);
         // These three are GETs (the captcha a picture); everything else is posted.
-        const bool get = name == QLatin1String("check-connection") || name == QLatin1String("check-username") ||
-                         name == QLatin1String("request-captcha");
+        const bool get = name == QLatin1String("check-connection") ||
+                         name == QLatin1String("check-username") || name == QLatin1String("request-captcha");
         if ((method == QLatin1String("GET")) != get) return text(QStringLiteral("error"));
         return mobile(name, f);
     }
-    if (path == QLatin1String("/secure/sms/packagesiosnew") && method == QLatin1String("POST")) return packages();
-    if (path == QLatin1String("/secure/sms/givepointsandroid") && method == QLatin1String("POST")) return givePoints(f);
+    if (path == QLatin1String("/secure/sms/packagesiosnew") && method == QLatin1String("POST"))
+        return packages();
+    if (path == QLatin1String("/secure/sms/givepointsandroid") && method == QLatin1String("POST"))
+        return givePoints(f);
     if (path == QLatin1String("/swf/help_poker.xml")) return help(QStringLiteral("ro"));
     if (path == QLatin1String("/swf/help_poker_en.xml")) return help(QStringLiteral("en"));
     if (method == QLatin1String("GET") && path.endsWith(QLatin1String(".png"))) return picture(path);
@@ -146,11 +150,14 @@ WebService::Reply WebService::mobile(const QString &name, const Fields &f) {
     if (name == QLatin1String("countryxml")) {
         QString out = QStringLiteral("<countries>");
         for (const Site::Country &c : Site::countries())
-            out += QStringLiteral("<country><label>%1</label><data>%2</data></country>").arg(escaped(c.label)).arg(c.id);
+            out += QStringLiteral("<country><label>%1</label><data>%2</data></country>")
+                       .arg(escaped(c.label))
+                       .arg(c.id);
         return xml(out + QStringLiteral("</countries>"));
     }
     if (name == QLatin1String("save-push-token")) {
-        return text(_site->accountByCid(f.value(QStringLiteral("cid"))) ? QStringLiteral("ok") : QStringLiteral("error 1"));
+        return text(_site->accountByCid(f.value(QStringLiteral("cid"))) ? QStringLiteral("ok")
+                                                                        : QStringLiteral("error 1"));
     }
     if (name == QLatin1String("push-notification-status")) {
         if (!_site->accountByCid(f.value(QStringLiteral("cid")))) return text(QStringLiteral("error 1"));
@@ -159,22 +166,25 @@ WebService::Reply WebService::mobile(const QString &name, const Fields &f) {
     if (name == QLatin1String("toggle-notification")) {
         if (!_site->accountByCid(f.value(QStringLiteral("cid")))) return text(QStringLiteral("error 1"));
         const QString d = f.value(QStringLiteral("disable"));
-        return text(d == QLatin1String("0") || d == QLatin1String("1") ? QStringLiteral("ok") : QStringLiteral("error 2"));
+        return text(d == QLatin1String("0") || d == QLatin1String("1") ? QStringLiteral("ok")
+                                                                       : QStringLiteral("error 2"));
     }
     if (name == QLatin1String("other-games")) {
-        return xml(QStringLiteral("<promo>"
-                                  "<text bold=\"1\" size=\"20\" color=\"6684698\" posX=\"0\" posY=\"10\" width=\"280\" "
-                                  "height=\"30\">Play on the stand-in</text>"
-                                  "<text bold=\"0\" size=\"14\" color=\"0\" posX=\"0\" posY=\"50\" width=\"280\" "
-                                  "height=\"60\">Log in as demo or as a guest and sit with the bots.</text>"
-                                  "<img posX=\"90\" posY=\"130\" link=\"https://example.com/\">%1/images/promo/cards.png</img>"
-                                  "</promo>")
-                       .arg(_staticUrl));
+        return xml(
+            QStringLiteral(
+                "<promo>"
+                "<text bold=\"1\" size=\"20\" color=\"6684698\" posX=\"0\" posY=\"10\" width=\"280\" "
+                "height=\"30\">Play on the stand-in</text>"
+                "<text bold=\"0\" size=\"14\" color=\"0\" posX=\"0\" posY=\"50\" width=\"280\" "
+                "height=\"60\">Log in as demo or as a guest and sit with the bots.</text>"
+                "<img posX=\"90\" posY=\"130\" link=\"https://example.com/\">%1/images/promo/cards.png</img>"
+                "</promo>")
+                .arg(_staticUrl));
     }
     if (name == QLatin1String("all-games")) {
         QString out = QStringLiteral("<games>");
-        const char *const Games[][2] = {{"poker", "poker"}, {"Rummy", "rummy"}, {"Backgammon", "backgammon"},
-                                        {"Whist", "whist"}};
+        const char *const Games[][2] = {
+            {"poker", "poker"}, {"Rummy", "rummy"}, {"Backgammon", "backgammon"}, {"Whist", "whist"}};
         for (const auto &g : Games)
             out += QStringLiteral("<game><gameName>%1</gameName><gameIcon>%2/images/games/%3.png</gameIcon>"
                                   "<gameLink>https://example.com/games/%3</gameLink></game>")
@@ -183,18 +193,20 @@ WebService::Reply WebService::mobile(const QString &name, const Fields &f) {
     }
     if (name == QLatin1String("load-rolling-feeds")) {
         const bool ro = f.value(QStringLiteral("language")) == QLatin1String("ro");
-        return xml(ro ? QStringLiteral("<feeds><feed>Bine ai venit la <bold>stand-in</bold>!</feed>"
-                                       "<feed>Botii joaca la fiecare masa.</feed></feeds>")
-                      : QStringLiteral("<feeds><feed>Welcome to the <bold>stand-in</bold>!</feed>"
-                                       "<feed>Bots play at every table.</feed>"
-                                       "<feed>Tap <bold>Go Play!</bold> to join the busiest room.</feed></feeds>"));
+        return xml(
+            ro ? QStringLiteral("<feeds><feed>Bine ai venit la <bold>stand-in</bold>!</feed>"
+                                "<feed>Botii joaca la fiecare masa.</feed></feeds>")
+               : QStringLiteral("<feeds><feed>Welcome to the <bold>stand-in</bold>!</feed>"
+                                "<feed>Bots play at every table.</feed>"
+                                "<feed>Tap <bold>Go Play!</bold> to join the busiest room.</feed></feeds>"));
     }
     if (name == QLatin1String("load-feeds")) {
-        return xml(QStringLiteral("<feeds><feed showInTitle=\"1\"><link>goPlay</link>"
-                                  "<title x=\"10\" y=\"5\" width=\"580\" height=\"30\" fontSize=\"18\">News</title>"
-                                  "<img x=\"10\" y=\"40\" width=\"100\" height=\"100\">%1/images/promo/cards.png</img>"
-                                  "<text x=\"120\" y=\"40\" width=\"470\" height=\"100\" bold=\"false\" fontSize=\"14\">"
-                                  "Every table has bots.&amp;nTap here to play now.</text></feed></feeds>")
+        return xml(QStringLiteral(
+                       "<feeds><feed showInTitle=\"1\"><link>goPlay</link>"
+                       "<title x=\"10\" y=\"5\" width=\"580\" height=\"30\" fontSize=\"18\">News</title>"
+                       "<img x=\"10\" y=\"40\" width=\"100\" height=\"100\">%1/images/promo/cards.png</img>"
+                       "<text x=\"120\" y=\"40\" width=\"470\" height=\"100\" bold=\"false\" fontSize=\"14\">"
+                       "Every table has bots.&amp;nTap here to play now.</text></feed></feeds>")
                        .arg(_staticUrl));
     }
     return text(QStringLiteral("error"));
@@ -206,7 +218,8 @@ WebService::Reply WebService::login(const Fields &f) {
     Site::Account *a = _site->accountForLogin(name);
     if (!a || a->password.isEmpty()) return text(QStringLiteral("error 1"));
     // After three wrong passwords the site asks for the captcha until one login carries it.
-    if (!a->captcha.isEmpty() && f.value(QStringLiteral("captcha")) != a->captcha) return text(QStringLiteral("error=2"));
+    if (!a->captcha.isEmpty() && f.value(QStringLiteral("captcha")) != a->captcha)
+        return text(QStringLiteral("error=2"));
     if (password != a->password) {
         if (++a->failedLogins >= 3) {
             a->captcha = QString::number(1000 + _site->random().bounded(9000u));
@@ -226,7 +239,8 @@ WebService::Reply WebService::rooms(const Fields &f) {
     if (!a) return text(QStringLiteral("error 1"));
     QString out = QStringLiteral("<rooms>");
     for (const Site::Room &r : _site->rooms())
-        out += QStringLiteral("<room><roomId>%1</roomId><name>%2</name><level>%3</level><playersOnline>%4</playersOnline></room>")
+        out += QStringLiteral("<room><roomId>%1</roomId><name>%2</name><level>%3</level><playersOnline>%4</"
+                              "playersOnline></room>")
                    .arg(r.id)
                    .arg(escaped(r.name))
                    .arg(r.level)
@@ -246,7 +260,8 @@ WebService::Reply WebService::openRoom(const Fields &f) {
     Site::Account *a = _site->accountByCid(f.value(QStringLiteral("cid")));
     if (!a) return text(QStringLiteral("error 1"));
     qint64 id = 0;
-    if (!readInt(f.value(QStringLiteral("param")), &id) || !_site->room(int(id))) return text(QStringLiteral("error 2"));
+    if (!readInt(f.value(QStringLiteral("param")), &id) || !_site->room(int(id)))
+        return text(QStringLiteral("error 2"));
     const auto [ta, tc] = _site->issueTicket(a->login, int(id), -1, false);
     return xml(QStringLiteral("<lobby><a>%1</a><c>%2</c></lobby>").arg(ta, tc));
 }
@@ -261,7 +276,8 @@ WebService::Reply WebService::openGame(const Fields &f) {
     PokerTable *t = nullptr;
     if (nr == -1) {
         qint64 timeout = 0, opening = 0;
-        if (!readInt(f.value(QStringLiteral("tm")), &timeout) || !readInt(f.value(QStringLiteral("clr")), &opening))
+        if (!readInt(f.value(QStringLiteral("tm")), &timeout) ||
+            !readInt(f.value(QStringLiteral("clr")), &opening))
             return text(QStringLiteral("error 3"));
         if (opening > a->points) return text(QStringLiteral("error 4"));
         t = _site->createTable(int(room), f.value(QStringLiteral("tp")), int(timeout), opening);
@@ -363,7 +379,8 @@ WebService::Reply WebService::checkFacebook(const Fields &f) {
     if (id.isEmpty()) return text(QStringLiteral("error 1"));
     Site::Account *a = _site->accountByFacebook(id);
     if (!a) return text(QStringLiteral("error 2"));
-    return xml(QStringLiteral("<fb><cid>%1</cid><username>%2</username></fb>").arg(_site->newSession(a->login), a->login));
+    return xml(QStringLiteral("<fb><cid>%1</cid><username>%2</username></fb>")
+                   .arg(_site->newSession(a->login), a->login));
 }
 
 WebService::Reply WebService::checkUsername(const Fields &f) {
@@ -376,8 +393,8 @@ WebService::Reply WebService::checkUsername(const Fields &f) {
 namespace {
 bool plausibleEmail(const QString &e) {
     const qsizetype at = e.indexOf(QLatin1Char('@'));
-    return at > 0 && at < e.size() - 3 && e.indexOf(QLatin1Char('.'), at) > at && !e.contains(QLatin1Char(' ')) &&
-           e.size() <= 80;
+    return at > 0 && at < e.size() - 3 && e.indexOf(QLatin1Char('.'), at) > at &&
+           !e.contains(QLatin1Char(' ')) && e.size() <= 80;
 }
 } // namespace
 
@@ -391,7 +408,8 @@ WebService::Reply WebService::createFacebookAccount(const Fields &f) {
     if (!Site::isPlainName(name) || name.size() < 3 || name.startsWith(QLatin1String("guest_")))
         return text(QStringLiteral("error 3"));
     if (_site->account(name)) return text(QStringLiteral("error 4"));
-    if (id.isEmpty() || !readInt(f.value(QStringLiteral("regCountry")), &country) || Site::countryCode(int(country)).isEmpty())
+    if (id.isEmpty() || !readInt(f.value(QStringLiteral("regCountry")), &country) ||
+        Site::countryCode(int(country)).isEmpty())
         return text(QStringLiteral("error 6"));
     Site::Account &a = _site->createAccount(name);
     a.email = email;
@@ -450,9 +468,11 @@ WebService::Reply WebService::updateCountry(const Fields &f) {
 WebService::Reply WebService::packages() {
     QString out = QStringLiteral("<list>");
     for (const Package &p : Packages)
-        out += QStringLiteral("<packages><packageID>%1</packageID><topText>%2</topText><bottomText>%3</bottomText>"
-                              "<enabled>true</enabled><chipIcon>%4</chipIcon></packages>")
-                   .arg(QLatin1String(p.id), QLatin1String(p.top), QLatin1String(p.bottom), QLatin1String(p.icon));
+        out += QStringLiteral(
+                   "<packages><packageID>%1</packageID><topText>%2</topText><bottomText>%3</bottomText>"
+                   "<enabled>true</enabled><chipIcon>%4</chipIcon></packages>")
+                   .arg(QLatin1String(p.id), QLatin1String(p.top), QLatin1String(p.bottom),
+                        QLatin1String(p.icon));
     return xml(out + QStringLiteral("</list>"));
 }
 
@@ -465,11 +485,13 @@ WebService::Reply WebService::givePoints(const Fields &f) {
     if (!a || !package) return text(QStringLiteral("error"));
     // The receipt is the purchase record: it must name the package bought, and
     // each purchase is credited once.
-    const QJsonDocument record = QJsonDocument::fromJson(Base64::utf8_encode(Base64::Decode(f.value(QStringLiteral("receipt")))));
+    const QJsonDocument record =
+        QJsonDocument::fromJson(Base64::utf8_encode(Base64::Decode(f.value(QStringLiteral("receipt")))));
     if (!record.isObject() || record.object().value(QStringLiteral("productId")).toString() != packageId)
         return text(QStringLiteral("error"));
     const QJsonValue receipt = record.object().value(QStringLiteral("receipt"));
-    QString token = receipt.isObject() ? receipt.toObject().value(QStringLiteral("purchaseToken")).toString() : receipt.toString();
+    QString token = receipt.isObject() ? receipt.toObject().value(QStringLiteral("purchaseToken")).toString()
+                                       : receipt.toString();
     if (token.isEmpty() && receipt.isObject())
         token = QString::fromUtf8(QJsonDocument(receipt.toObject()).toJson(QJsonDocument::Compact));
     if (token.isEmpty() || _creditedPurchases.contains(token)) return text(QStringLiteral("error"));
@@ -485,19 +507,23 @@ WebService::Reply WebService::help(const QString &language) {
         const char *body;
     };
     static const Page En[] = {
-        {"Rules", "<b>Five-card draw with a fixed opening</b><br>Every player gets five cards. In turn each "
-                  "player opens or folds: the first to open names the amount, the others follow it. Then every "
-                  "player may change up to five cards, one betting round follows, and the best hand wins the pot."},
+        {"Rules",
+         "<b>Five-card draw with a fixed opening</b><br>Every player gets five cards. In turn each "
+         "player opens or folds: the first to open names the amount, the others follow it. Then every "
+         "player may change up to five cards, one betting round follows, and the best hand wins the pot."},
         {"Hands", "<b>From best to worst</b><br>Straight flush, four of a kind, full house, flush, straight, "
                   "three of a kind, two pairs, a pair, high card. Equal hands share the pot."},
-        {"Tables", "<b>Sitting down</b><br>Join a table from the lobby or tap <b>Go Play!</b>. A turn lasts as long "
-                   "as the table says; when time runs out the table plays for you."}};
+        {"Tables",
+         "<b>Sitting down</b><br>Join a table from the lobby or tap <b>Go Play!</b>. A turn lasts as long "
+         "as the table says; when time runs out the table plays for you."}};
     static const Page Ro[] = {
-        {"Reguli", "<b>Poker cu cinci carti si deschidere fixa</b><br>Fiecare jucator primeste cinci carti. Pe rand, "
-                   "fiecare deschide sau renunta; apoi fiecare schimba carti, urmeaza o tura de pariuri, iar cea mai "
-                   "buna mana castiga."},
-        {"Maini", "<b>De la cea mai buna</b><br>Chinta de culoare, careu, full, culoare, chinta, trei de un fel, "
-                  "doua perechi, o pereche, carte mare."}};
+        {"Reguli",
+         "<b>Poker cu cinci carti si deschidere fixa</b><br>Fiecare jucator primeste cinci carti. Pe rand, "
+         "fiecare deschide sau renunta; apoi fiecare schimba carti, urmeaza o tura de pariuri, iar cea mai "
+         "buna mana castiga."},
+        {"Maini",
+         "<b>De la cea mai buna</b><br>Chinta de culoare, careu, full, culoare, chinta, trei de un fel, "
+         "doua perechi, o pereche, carte mare."}};
     QString out = QStringLiteral("<help>");
     const Page *pages = ro ? Ro : En;
     const int count = ro ? 2 : 3;

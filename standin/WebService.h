@@ -22,7 +22,8 @@ public:
     };
     using Fields = QHash<QString, QString>;
 
-    WebService(Site *site, Pictures *pictures, GuestCipher *cipher, const QString &staticUrl, QObject *parent = nullptr);
+    WebService(Site *site, Pictures *pictures, GuestCipher *cipher, const QString &staticUrl,
+               QObject *parent = nullptr);
 
     // Answers one request; public so that tests can call it without a socket.
     Reply answer(const QString &method, const QString &path, const Fields &fields);
@@ -69,6 +70,6 @@ private:
     QString _staticUrl;
     bool _giftOn = false;
     bool _paymentHost = false;
-    QHash<QString, QString> _pendingGuests; // token -> true while unused
+    QHash<QString, QString> _pendingGuests;     // token -> true while unused
     QHash<QString, QString> _creditedPurchases; // purchase token -> login
 };

@@ -13,21 +13,43 @@ int main(int argc, char **argv) {
     QCoreApplication::setApplicationName(QStringLiteral("quarlix-standin"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Local stand-in of the games site and its socket server."));
+    parser.setApplicationDescription(
+        QStringLiteral("Local stand-in of the games site and its socket server."));
     parser.addHelpOption();
-    const QCommandLineOption site({QStringLiteral("site-port")}, QStringLiteral("Web service port."), QStringLiteral("port"), QStringLiteral("8780"));
-    const QCommandLineOption payment({QStringLiteral("payment-port")}, QStringLiteral("Payment service (https) port."), QStringLiteral("port"), QStringLiteral("8781"));
-    const QCommandLineOption statics({QStringLiteral("static-port")}, QStringLiteral("Static pictures port."), QStringLiteral("port"), QStringLiteral("8782"));
-    const QCommandLineOption help({QStringLiteral("help-port")}, QStringLiteral("Help files port."), QStringLiteral("port"), QStringLiteral("8783"));
-    const QCommandLineOption socket({QStringLiteral("socket-port")}, QStringLiteral("Socket server port."), QStringLiteral("port"), QStringLiteral("4447"));
-    const QCommandLineOption key({QStringLiteral("handshake-key")}, QStringLiteral("Guest handshake key (as the client's build)."), QStringLiteral("key"));
-    const QCommandLineOption symbols({QStringLiteral("handshake-symbols")}, QStringLiteral("Guest handshake symbol table (66 symbols)."), QStringLiteral("table"));
-    const QCommandLineOption caOut({QStringLiteral("ca-out")}, QStringLiteral("Write the payment service's certificate (PEM) here."), QStringLiteral("file"));
-    const QCommandLineOption gift({QStringLiteral("gift")}, QStringLiteral("Offer the day's gift (withheld by default)."));
-    const QCommandLineOption botDelay({QStringLiteral("bot-delay")}, QStringLiteral("A bot's thinking time in ms."), QStringLiteral("ms"), QStringLiteral("1200"));
-    const QCommandLineOption invite({QStringLiteral("invite-delay")}, QStringLiteral("Seconds in a lobby before a bot invites the user (0: never)."), QStringLiteral("s"), QStringLiteral("40"));
-    const QCommandLineOption seed({QStringLiteral("seed")}, QStringLiteral("Seed of the cards and the bots (0: random)."), QStringLiteral("n"), QStringLiteral("0"));
-    parser.addOptions({site, payment, statics, help, socket, key, symbols, caOut, gift, botDelay, invite, seed});
+    const QCommandLineOption site({QStringLiteral("site-port")}, QStringLiteral("Web service port."),
+                                  QStringLiteral("port"), QStringLiteral("8780"));
+    const QCommandLineOption payment({QStringLiteral("payment-port")},
+                                     QStringLiteral("Payment service (https) port."), QStringLiteral("port"),
+                                     QStringLiteral("8781"));
+    const QCommandLineOption statics({QStringLiteral("static-port")}, QStringLiteral("Static pictures port."),
+                                     QStringLiteral("port"), QStringLiteral("8782"));
+    const QCommandLineOption help({QStringLiteral("help-port")}, QStringLiteral("Help files port."),
+                                  QStringLiteral("port"), QStringLiteral("8783"));
+    const QCommandLineOption socket({QStringLiteral("socket-port")}, QStringLiteral("Socket server port."),
+                                    QStringLiteral("port"), QStringLiteral("4447"));
+    const QCommandLineOption key({QStringLiteral("handshake-key")},
+                                 QStringLiteral("Guest handshake key (as the client's build)."),
+                                 QStringLiteral("key"));
+    const QCommandLineOption symbols({QStringLiteral("handshake-symbols")},
+                                     QStringLiteral("Guest handshake symbol table (66 symbols)."),
+                                     QStringLiteral("table"));
+    const QCommandLineOption caOut({QStringLiteral("ca-out")},
+                                   QStringLiteral("Write the payment service's certificate (PEM) here."),
+                                   QStringLiteral("file"));
+    const QCommandLineOption gift({QStringLiteral("gift")},
+                                  QStringLiteral("Offer the day's gift (withheld by default)."));
+    const QCommandLineOption botDelay({QStringLiteral("bot-delay")},
+                                      QStringLiteral("A bot's thinking time in ms."), QStringLiteral("ms"),
+                                      QStringLiteral("1200"));
+    const QCommandLineOption invite(
+        {QStringLiteral("invite-delay")},
+        QStringLiteral("Seconds in a lobby before a bot invites the user (0: never)."), QStringLiteral("s"),
+        QStringLiteral("40"));
+    const QCommandLineOption seed({QStringLiteral("seed")},
+                                  QStringLiteral("Seed of the cards and the bots (0: random)."),
+                                  QStringLiteral("n"), QStringLiteral("0"));
+    parser.addOptions(
+        {site, payment, statics, help, socket, key, symbols, caOut, gift, botDelay, invite, seed});
     parser.process(app);
 
     Standin::Options o;
@@ -63,7 +85,8 @@ int main(int argc, char **argv) {
     }
     std::printf("quarlix-standin ready: site %u, payment %u (https), static %u, help %u, socket %u%s\n",
                 standin.sitePort(), standin.paymentPort(), standin.staticPort(), standin.helpPort(),
-                standin.socketPort(), standin.guestLoginReady() ? "" : " (no handshake key: guest login refused)");
+                standin.socketPort(),
+                standin.guestLoginReady() ? "" : " (no handshake key: guest login refused)");
     std::fflush(stdout);
     return app.exec();
 }

@@ -15,6 +15,7 @@
 #include "TabWindow.h"
 #include "game/ErrorWindow.h"
 #include "game/GameWindow.h"
+#include "game/SocketManager.h"
 #include "game/joc/ChatManager.h"
 #include "game/joc/DisplayManager.h"
 #include "game/joc/GameManager.h"
@@ -23,6 +24,7 @@
 #include "game/joc/components/ActionManager.h"
 #include "game/joc/components/BetActionContainer.h"
 #include "game/joc/components/Card.h"
+#include "game/joc/components/CustomMultilineButton.h"
 #include "game/joc/components/DrawActionContainer.h"
 #include "game/joc/components/OpenActionContainer.h"
 #include "game/joc/components/Player.h"
@@ -46,19 +48,17 @@
 #include "util/Lang.h"
 #include "util/TextBox.h"
 #include "util/TextInput.h"
-#include "game/SocketManager.h"
-#include "game/joc/components/CustomMultilineButton.h"
 
 #include <QAbstractAnimation>
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
-#include <QGraphicsPixmapItem>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QStandardPaths>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -79,7 +79,8 @@ public:
         QFile::remove(KeyValueStore::instance().filePath());
         KeyValueStore::instance().reload();
         Lang::populateLang(Lang::EN_LANG);
-        _caFile = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("journey-ca.pem");
+        _caFile =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("journey-ca.pem");
         Standin::Options o;
         o.sitePort = o.paymentPort = o.staticPort = o.helpPort = o.socketPort = 0;
         o.handshakeKey = KEY;
@@ -115,7 +116,8 @@ public:
         view = std::make_unique<GameView>(root);
         view->resize(1280, 720);
         view->show();
-        if (!waitFor([&] { return root->isInitialized() && login(); }, 5000, "the login screen")) return false;
+        if (!waitFor([&] { return root->isInitialized() && login(); }, 5000, "the login screen"))
+            return false;
         // The splash goes by itself once its chips have fallen.
         if (!waitFor([&] { return !root->splash(); }, 15000, "the splash to go")) return false;
         return check(root->currentWindowId() == TabWindow::LOGIN_WINDOW, "the login screen is current") &&
@@ -127,15 +129,18 @@ public:
         l->userNameInput()->setText(name);
         l->passwordInput()->setText(password);
         tap(l->loginButton());
-        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_LIST_WINDOW; }, 5000, "the room list"))
+        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_LIST_WINDOW; }, 5000,
+                     "the room list"))
             return false;
-        return waitFor([&] { return HeaderWindow::_userName == name && !HeaderWindow::_userRating.isEmpty(); }, 5000,
-                       "the header to name the user");
+        return waitFor(
+            [&] { return HeaderWindow::_userName == name && !HeaderWindow::_userRating.isEmpty(); }, 5000,
+            "the header to name the user");
     }
 
     bool roomList() {
         RoomWindow *r = rooms();
-        if (!waitFor([&] { return r->tiles().size() == standin->site()->rooms().size(); }, 5000, "a tile per room"))
+        if (!waitFor([&] { return r->tiles().size() == standin->site()->rooms().size(); }, 5000,
+                     "a tile per room"))
             return false;
         // The room pictures come over https from the payment host, whose certificate the client trusts.
         if (!waitFor(
@@ -146,7 +151,8 @@ public:
                 },
                 5000, "the room pictures over https"))
             return false;
-        return check(HeaderWindow::_userRating == QStringLiteral("5000"), "the header shows the 5000 points") &&
+        return check(HeaderWindow::_userRating == QStringLiteral("5000"),
+                     "the header shows the 5000 points") &&
                check(r->onlineText() && !r->onlineText()->text().isEmpty(), "the online count is shown") &&
                shot("2-room-list");
     }
@@ -154,9 +160,11 @@ public:
     // "Go Play!" opens the fullest room's lobby, which joins a table by itself.
     bool goPlay() {
         tap(rooms()->playButton());
-        if (!waitFor([&] { return lobby() && lobby()->authOK(); }, 5000, "the lobby to authenticate")) return false;
+        if (!waitFor([&] { return lobby() && lobby()->authOK(); }, 5000, "the lobby to authenticate"))
+            return false;
         partide::DisplayManager *d = lobby()->displayManager();
-        if (!waitFor([&] { return !d->tableManager()->cards().isEmpty(); }, 5000, "the lobby's tables")) return false;
+        if (!waitFor([&] { return !d->tableManager()->cards().isEmpty(); }, 5000, "the lobby's tables"))
+            return false;
         bool listed = false;
         for (partide::Player *p : d->playerManager()->players())
             listed = listed || p->playerName() == HeaderWindow::_userName;
@@ -178,7 +186,8 @@ public:
         const int before = _handsEnded;
         _drewCards = false;
         while (_handsEnded == before) {
-            if (!waitFor([&] { return myTurn() || _handsEnded > before; }, 30000, "the user's turn or the hand's end"))
+            if (!waitFor([&] { return myTurn() || _handsEnded > before; }, 30000,
+                         "the user's turn or the hand's end"))
                 return false;
             if (_handsEnded > before) break;
             ActionManager *bar = tableDisplay()->actionBar();
@@ -201,7 +210,8 @@ public:
                 const bool canCheck = check && check->isVisible() && check->isEnabled();
                 tap(canCheck ? check : static_cast<QGraphicsItem *>(bet->callButton()));
             }
-            if (!waitFor([&] { return !myTurn() || _handsEnded > before; }, 5000, "the move to be taken")) return false;
+            if (!waitFor([&] { return !myTurn() || _handsEnded > before; }, 5000, "the move to be taken"))
+                return false;
         }
         // The soak does not wait out the client's 5 s before its ready signal.
         if (fastReady && table()->router()->gameManager()->readyTimer()->isActive())
@@ -233,12 +243,13 @@ public:
 
     // From the lobby, the join button of the first table card in view.
     bool rejoin() {
-        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_WINDOW; }, 3000, "the lobby")) return false;
+        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_WINDOW; }, 3000, "the lobby"))
+            return false;
         partide::TableManager *carousel = lobby()->displayManager()->tableManager();
         CustomButton *join = nullptr;
         for (BaseWindow *card : carousel->cards())
-            if (auto *t = qobject_cast<partide::TableElementDisplay *>(card); t && !join && t->joinButton() &&
-                                                                           t->joinButton()->isVisible() && t->opacity() == 1)
+            if (auto *t = qobject_cast<partide::TableElementDisplay *>(card);
+                t && !join && t->joinButton() && t->joinButton()->isVisible() && t->opacity() == 1)
                 join = t->joinButton();
         if (!check(join != nullptr, "a join button in the lobby")) return false;
         tap(join);
@@ -265,10 +276,14 @@ public:
 
     // The next opening turn is left to the turn timer: the client folds by itself.
     bool automaticMove() {
-        const QString folds = QStringLiteral("Dealer: %1 %2").arg(HeaderWindow::_userName, Lang::getLang("renounce1_mes"));
+        const QString folds =
+            QStringLiteral("Dealer: %1 %2").arg(HeaderWindow::_userName, Lang::getLang("renounce1_mes"));
         _dealerLines.clear();
-        if (!waitFor([&] { return myTurn() && table()->router()->gameManager()->gameState() == GameStates::OPENING; }, 40000,
-                     "the user's next opening turn"))
+        if (!waitFor(
+                [&] {
+                    return myTurn() && table()->router()->gameManager()->gameState() == GameStates::OPENING;
+                },
+                40000, "the user's next opening turn"))
             return false;
         return waitFor([&] { return _dealerLines.contains(folds); }, (TURN_SECONDS + 2) * 1000,
                        "the fold made by the turn timer");
@@ -283,7 +298,8 @@ public:
         panel->input()->setText(text);
         tap(panel->sendButton());
         const QString echoed = HeaderWindow::_userName + QStringLiteral(": ") + text;
-        if (!waitFor([&] { return _chatLines.contains(echoed); }, 5000, "the chat line back from the table")) return false;
+        if (!waitFor([&] { return _chatLines.contains(echoed); }, 5000, "the chat line back from the table"))
+            return false;
         shot("9-chat");
         // Left of the open panel, on the icon itself.
         SceneInput::tap(scene(), router->mapToScene(QPointF(12, 402)));
@@ -296,8 +312,11 @@ public:
         SceneInput::tap(scene(), table()->router()->mapToScene(QPointF(770, 40)));
         if (!waitFor([&] { return root->isTabMenuShown(); }, 3000, "the tab menu")) return false;
         TabWindow *menu = root->tabMenu();
-        if (!waitFor([&] { return !menu->animation() || menu->animation()->state() == QAbstractAnimation::Stopped; },
-                     3000, "the tab menu to slide in"))
+        if (!waitFor(
+                [&] {
+                    return !menu->animation() || menu->animation()->state() == QAbstractAnimation::Stopped;
+                },
+                3000, "the tab menu to slide in"))
             return false;
         tap(menu->tabRow(TabWindow::ROOM_WINDOW));
         auto *overlay = qobject_cast<WantToLeaveGame *>(root->leaveTableOverlay());
@@ -313,13 +332,15 @@ public:
 
     bool logout() {
         root->handleLine(QStringLiteral("logout"));
-        return waitFor([&] { return root->currentWindowId() == TabWindow::LOGIN_WINDOW; }, 3000, "the login screen") &&
+        return waitFor([&] { return root->currentWindowId() == TabWindow::LOGIN_WINDOW; }, 3000,
+                       "the login screen") &&
                check(HeaderWindow::_userName.isEmpty(), "the header is emptied") && shot("11-logout");
     }
 
     bool guestLogin() {
         tap(login()->guestButton());
-        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_LIST_WINDOW; }, 5000, "the guest's room list"))
+        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_LIST_WINDOW; }, 5000,
+                     "the guest's room list"))
             return false;
         return waitFor([&] { return HeaderWindow::_userName.startsWith(QStringLiteral("guest_")); }, 5000,
                        "the header to name the guest") &&
@@ -340,7 +361,9 @@ public:
 
     // What a screen of the road shows.
     LoginWindow *login() const { return qobject_cast<LoginWindow *>(root->screen(TabWindow::LOGIN_WINDOW)); }
-    RoomWindow *rooms() const { return qobject_cast<RoomWindow *>(root->screen(TabWindow::ROOM_LIST_WINDOW)); }
+    RoomWindow *rooms() const {
+        return qobject_cast<RoomWindow *>(root->screen(TabWindow::ROOM_LIST_WINDOW));
+    }
     LobbyWindow *lobby() const { return qobject_cast<LobbyWindow *>(root->screen(TabWindow::ROOM_WINDOW)); }
     GameWindow *table() {
         auto *g = qobject_cast<GameWindow *>(root->screen(TabWindow::GAME_WINDOW));
@@ -349,7 +372,8 @@ public:
     }
     TableDisplay *tableDisplay() {
         GameWindow *g = table();
-        return g && g->router() && g->router()->gameManager() ? g->router()->gameManager()->display() : nullptr;
+        return g && g->router() && g->router()->gameManager() ? g->router()->gameManager()->display()
+                                                              : nullptr;
     }
     Player *me() {
         TableDisplay *d = tableDisplay();
@@ -367,7 +391,9 @@ private:
         if (error.isEmpty()) error = why + QStringLiteral("; the table's last lines: ") + lastTableLines();
         return false;
     }
-    bool check(bool ok, const char *what) { return ok || fail(QStringLiteral("not shown: %1").arg(QLatin1String(what))); }
+    bool check(bool ok, const char *what) {
+        return ok || fail(QStringLiteral("not shown: %1").arg(QLatin1String(what)));
+    }
     bool shot(const QString &step) {
         snapshot(step);
         return true;
@@ -382,7 +408,9 @@ private:
         }
         return done() || fail(QStringLiteral("waited %1 ms for %2").arg(ms).arg(QLatin1String(what)));
     }
-    void tap(QGraphicsItem *item) { SceneInput::tap(scene(), item->mapToScene(item->boundingRect().center())); }
+    void tap(QGraphicsItem *item) {
+        SceneInput::tap(scene(), item->mapToScene(item->boundingRect().center()));
+    }
     void tapCard(int index) {
         Card *card = me()->cardView(index);
         for (QGraphicsItem *k : card->childItems())
@@ -423,24 +451,30 @@ private:
         PokerTable *t = standin ? standin->site()->table(_tableNr()) : nullptr;
         if (t && t != _heard) {
             _heard = t;
-            QObject::connect(t, &PokerTable::lineBroadcast, t, [this](const QString &l) { _tableLines.append(l); });
+            QObject::connect(t, &PokerTable::lineBroadcast, t,
+                             [this](const QString &l) { _tableLines.append(l); });
         }
         return _tableLines.mid(std::max<qsizetype>(0, _tableLines.size() - 30)).join(QStringLiteral(" | "));
     }
     void watch(GameWindow *g) {
         _watched = g;
         lastTableLines();
-        QObject::connect(g->router(), &DisplayManager::chatAdded, g->router(), [this](const QString &line, bool counted) {
-            if (counted) _chatLines.append(line);
-            else _dealerLines.append(line);
-            if (line.startsWith(QLatin1String("Dealer: ")) && line.contains(Lang::getLang("won_uncontested"))) {
-                _lastShowdown = false;
-                ++_handsEnded;
-            } else if (line.startsWith(QLatin1String("Dealer: ")) && line.contains(QLatin1String(" won with "))) {
-                _lastShowdown = true;
-                ++_handsEnded;
-            }
-        });
+        QObject::connect(g->router(), &DisplayManager::chatAdded, g->router(),
+                         [this](const QString &line, bool counted) {
+                             if (counted)
+                                 _chatLines.append(line);
+                             else
+                                 _dealerLines.append(line);
+                             if (line.startsWith(QLatin1String("Dealer: ")) &&
+                                 line.contains(Lang::getLang("won_uncontested"))) {
+                                 _lastShowdown = false;
+                                 ++_handsEnded;
+                             } else if (line.startsWith(QLatin1String("Dealer: ")) &&
+                                        line.contains(QLatin1String(" won with "))) {
+                                 _lastShowdown = true;
+                                 ++_handsEnded;
+                             }
+                         });
     }
 
     QString _caFile;

@@ -85,59 +85,87 @@ void tst_StandinService::refusals_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("fields"); // key=value; "$cid" is the demo login's cid
     QTest::addColumn<QString>("reply");
-    QTest::newRow("login without fields") << "POST" << "/mobile/login" << QStringList() << "error 1";
-    QTest::newRow("login wrong password") << "POST" << "/mobile/login" << QStringList{"email=demo", "password=x"}
-                                          << "error 1";
-    QTest::newRow("login unknown user") << "POST" << "/mobile/login" << QStringList{"email=nobody", "password=x"}
-                                        << "error 1";
-    QTest::newRow("rooms unknown cid") << "POST" << "/mobile/rooms" << QStringList{"cid=abc"} << "error 1";
-    QTest::newRow("open-room bad id") << "POST" << "/mobile/open-room" << QStringList{"cid=$cid", "param=1x"}
-                                      << "error 2";
-    QTest::newRow("open-room unknown room") << "POST" << "/mobile/open-room" << QStringList{"cid=$cid", "param=99"}
-                                            << "error 2";
-    QTest::newRow("open-game no room") << "POST" << "/mobile/open-game" << QStringList{"cid=$cid", "numarJoc=1"}
-                                       << "error 2";
+    QTest::newRow("login without fields") << "POST"
+                                          << "/mobile/login" << QStringList() << "error 1";
+    QTest::newRow("login wrong password")
+        << "POST"
+        << "/mobile/login" << QStringList{"email=demo", "password=x"} << "error 1";
+    QTest::newRow("login unknown user")
+        << "POST"
+        << "/mobile/login" << QStringList{"email=nobody", "password=x"} << "error 1";
+    QTest::newRow("rooms unknown cid") << "POST"
+                                       << "/mobile/rooms" << QStringList{"cid=abc"} << "error 1";
+    QTest::newRow("open-room bad id")
+        << "POST"
+        << "/mobile/open-room" << QStringList{"cid=$cid", "param=1x"} << "error 2";
+    QTest::newRow("open-room unknown room")
+        << "POST"
+        << "/mobile/open-room" << QStringList{"cid=$cid", "param=99"} << "error 2";
+    QTest::newRow("open-game no room")
+        << "POST"
+        << "/mobile/open-game" << QStringList{"cid=$cid", "numarJoc=1"} << "error 2";
     QTest::newRow("open-game unknown table")
-        << "POST" << "/mobile/open-game" << QStringList{"cid=$cid", "camera=1", "numarJoc=777"} << "error 5";
+        << "POST"
+        << "/mobile/open-game" << QStringList{"cid=$cid", "camera=1", "numarJoc=777"} << "error 5";
     QTest::newRow("open-game table of another room")
-        << "POST" << "/mobile/open-game" << QStringList{"cid=$cid", "camera=2", "numarJoc=1"} << "error 5";
-    QTest::newRow("create: opening under 10") << "POST" << "/mobile/open-game"
-                                              << QStringList{"cid=$cid", "camera=1", "numarJoc=-1", "tp=0", "tm=30", "clr=5"}
-                                              << "error 3";
+        << "POST"
+        << "/mobile/open-game" << QStringList{"cid=$cid", "camera=2", "numarJoc=1"} << "error 5";
+    QTest::newRow("create: opening under 10")
+        << "POST"
+        << "/mobile/open-game" << QStringList{"cid=$cid", "camera=1", "numarJoc=-1", "tp=0", "tm=30", "clr=5"}
+        << "error 3";
     QTest::newRow("create: time-out under 10")
-        << "POST" << "/mobile/open-game" << QStringList{"cid=$cid", "camera=1", "numarJoc=-1", "tp=0", "tm=5", "clr=10"}
+        << "POST"
+        << "/mobile/open-game" << QStringList{"cid=$cid", "camera=1", "numarJoc=-1", "tp=0", "tm=5", "clr=10"}
         << "error 3";
     QTest::newRow("create: opening over the points")
-        << "POST" << "/mobile/open-game"
+        << "POST"
+        << "/mobile/open-game"
         << QStringList{"cid=$cid", "camera=1", "numarJoc=-1", "tp=0", "tm=30", "clr=99999999"} << "error 4";
-    QTest::newRow("profile of nobody") << "POST" << "/mobile/get-profile-info" << QStringList{"userName=zz"} << "error 1";
+    QTest::newRow("profile of nobody")
+        << "POST"
+        << "/mobile/get-profile-info" << QStringList{"userName=zz"} << "error 1";
     QTest::newRow("confirm gift never offered")
-        << "POST" << "/mobile/confirm-slot-machine-data"
+        << "POST"
+        << "/mobile/confirm-slot-machine-data"
         << QStringList{"cid=$cid", "giftId=1", "gameId=1", "bonus=1", "points=1"} << "error 2";
-    QTest::newRow("gift withheld") << "POST" << "/mobile/generate-slot-machine-data" << QStringList{"cid=$cid"}
+    QTest::newRow("gift withheld") << "POST"
+                                   << "/mobile/generate-slot-machine-data" << QStringList{"cid=$cid"}
                                    << "error 5";
-    QTest::newRow("confirm-guest garbage") << "POST" << "/mobile/confirm-guest" << QStringList{"data=%%%"} << "error 2";
-    QTest::newRow("user name with a blank") << "GET" << "/mobile/check-username" << QStringList{"username=a b"}
-                                            << "error 2";
-    QTest::newRow("user name taken") << "GET" << "/mobile/check-username" << QStringList{"username=demo"}
-                                     << "error 1";
-    QTest::newRow("country unknown") << "POST" << "/mobile/update-country" << QStringList{"cid=$cid", "regCountry=77"}
+    QTest::newRow("confirm-guest garbage") << "POST"
+                                           << "/mobile/confirm-guest" << QStringList{"data=%%%"} << "error 2";
+    QTest::newRow("user name with a blank")
+        << "GET"
+        << "/mobile/check-username" << QStringList{"username=a b"} << "error 2";
+    QTest::newRow("user name taken") << "GET"
+                                     << "/mobile/check-username" << QStringList{"username=demo"} << "error 1";
+    QTest::newRow("country unknown") << "POST"
+                                     << "/mobile/update-country" << QStringList{"cid=$cid", "regCountry=77"}
                                      << "error 2";
     QTest::newRow("registration bad e-mail")
-        << "POST" << "/mobile/create-facebook-account"
+        << "POST"
+        << "/mobile/create-facebook-account"
         << QStringList{"regEmail=nope", "regUsername=newone", "regCountry=1", "regFacebookId=5"} << "error 1";
     QTest::newRow("registration name taken")
-        << "POST" << "/mobile/create-facebook-account"
+        << "POST"
+        << "/mobile/create-facebook-account"
         << QStringList{"regEmail=a@b.cd", "regUsername=demo", "regCountry=1", "regFacebookId=5"} << "error 4";
-    QTest::newRow("facebook check bad token") << "POST" << "/mobile/check-facebook" << QStringList{"accessToken=x"}
-                                              << "error 1";
+    QTest::newRow("facebook check bad token")
+        << "POST"
+        << "/mobile/check-facebook" << QStringList{"accessToken=x"} << "error 1";
     QTest::newRow("facebook check no account")
-        << "POST" << "/mobile/check-facebook" << QStringList{"accessToken=fb-123"} << "error 2";
-    QTest::newRow("GET of a posted request") << "GET" << "/mobile/rooms" << QStringList{"cid=$cid"} << "error";
-    QTest::newRow("unknown request") << "POST" << "/mobile/drop-tables" << QStringList() << "error";
-    QTest::newRow("unknown path") << "GET" << "/etc/passwd" << QStringList() << "error";
-    QTest::newRow("picture outside the folders") << "GET" << "/images/avatars/../../x.png" << QStringList() << "error";
-    QTest::newRow("payment on the plain host") << "POST" << "/secure/sms/packagesiosnew" << QStringList() << "error";
+        << "POST"
+        << "/mobile/check-facebook" << QStringList{"accessToken=fb-123"} << "error 2";
+    QTest::newRow("GET of a posted request") << "GET"
+                                             << "/mobile/rooms" << QStringList{"cid=$cid"} << "error";
+    QTest::newRow("unknown request") << "POST"
+                                     << "/mobile/drop-tables" << QStringList() << "error";
+    QTest::newRow("unknown path") << "GET"
+                                  << "/etc/passwd" << QStringList() << "error";
+    QTest::newRow("picture outside the folders") << "GET"
+                                                 << "/images/avatars/../../x.png" << QStringList() << "error";
+    QTest::newRow("payment on the plain host") << "POST"
+                                               << "/secure/sms/packagesiosnew" << QStringList() << "error";
 }
 
 void tst_StandinService::refusals() {
@@ -170,14 +198,18 @@ void tst_StandinService::passwordLoginAndCaptcha() {
     QCOMPARE(element(rooms, "userName"), QString("demo"));
     QVERIFY(rooms.count("<room>") >= 3);
     // The e-mail address logs in too.
-    QVERIFY(post(s, "/mobile/login", form({{"email", "DEMO@example.com"}, {"password", "demo1234"}})).startsWith("cid="));
+    QVERIFY(post(s, "/mobile/login", form({{"email", "DEMO@example.com"}, {"password", "demo1234"}}))
+                .startsWith("cid="));
 
     for (int i = 0; i < 2; ++i)
-        QCOMPARE(post(s, "/mobile/login", form({{"email", "demo"}, {"password", "bad"}})), QString("error 1"));
+        QCOMPARE(post(s, "/mobile/login", form({{"email", "demo"}, {"password", "bad"}})),
+                 QString("error 1"));
     QCOMPARE(post(s, "/mobile/login", form({{"email", "demo"}, {"password", "bad"}})), QString("error=2"));
     // Now the right password alone is not enough.
-    QCOMPARE(post(s, "/mobile/login", form({{"email", "demo"}, {"password", "demo1234"}})), QString("error=2"));
-    const QByteArray picture = s.web()->answer("GET", "/mobile/request-captcha", form({{"email", "demo"}})).body;
+    QCOMPARE(post(s, "/mobile/login", form({{"email", "demo"}, {"password", "demo1234"}})),
+             QString("error=2"));
+    const QByteArray picture =
+        s.web()->answer("GET", "/mobile/request-captcha", form({{"email", "demo"}})).body;
     QVERIFY(QImage::fromData(picture).width() > 0);
     const QString code = s.site()->account("demo")->captcha;
     QVERIFY(post(s, "/mobile/login", form({{"email", "demo"}, {"password", "demo1234"}, {"captcha", code}}))
@@ -202,7 +234,8 @@ void tst_StandinService::guestHandshake() {
     const QString next = cipher.decrypt(post(s, "/mobile/request-guest", {}));
     QCOMPARE(post(s, "/mobile/confirm-guest", form({{"data", cipher.encrypt(next)}})), QString("error 2"));
     const GuestCipher other(QStringLiteral("otherkeyotherkeyot"), Symbols);
-    QCOMPARE(post(s, "/mobile/confirm-guest", form({{"data", other.encrypt(next + " " + next)}})), QString("error 2"));
+    QCOMPARE(post(s, "/mobile/confirm-guest", form({{"data", other.encrypt(next + " " + next)}})),
+             QString("error 2"));
 }
 
 void tst_StandinService::giftOncePerDay() {
@@ -210,13 +243,19 @@ void tst_StandinService::giftOncePerDay() {
     QString error;
     QVERIFY(s.start(&error));
     const QString cid = login(s);
-    const QString gift = post(s, "/mobile/generate-slot-machine-data", form({{"cid", cid}, {"appType", "0"}}));
+    const QString gift =
+        post(s, "/mobile/generate-slot-machine-data", form({{"cid", cid}, {"appType", "0"}}));
     const QStringList parts = gift.split('_');
     QCOMPARE(parts.size(), 4);
-    QCOMPARE(post(s, "/mobile/generate-slot-machine-data", form({{"cid", cid}})), gift); // same gift until taken
+    QCOMPARE(post(s, "/mobile/generate-slot-machine-data", form({{"cid", cid}})),
+             gift); // same gift until taken
     auto confirm = [&](const QString &points) {
         return post(s, "/mobile/confirm-slot-machine-data",
-                    form({{"cid", cid}, {"giftId", parts[0]}, {"gameId", parts[1]}, {"bonus", parts[2]}, {"points", points}}));
+                    form({{"cid", cid},
+                          {"giftId", parts[0]},
+                          {"gameId", parts[1]},
+                          {"bonus", parts[2]},
+                          {"points", points}}));
     };
     QCOMPARE(confirm(QString::number(parts[3].toInt() + 1)), QString("error 3")); // not the gift offered
     QCOMPARE(confirm(parts[3]), QString("ok"));
@@ -230,11 +269,12 @@ void tst_StandinService::purchaseCreditedOnce() {
     QString error;
     QVERIFY(s.start(&error));
     auto credit = [&](const QString &package, const QString &record) {
-        return QString::fromUtf8(s.web()
-                                     ->answer("POST", "/secure/sms/givepointsandroid",
-                                              form({{"packageId", package}, {"userName", "demo"},
-                                                    {"receipt", Base64::Encode(record)}}))
-                                     .body);
+        return QString::fromUtf8(
+            s.web()
+                ->answer(
+                    "POST", "/secure/sms/givepointsandroid",
+                    form({{"packageId", package}, {"userName", "demo"}, {"receipt", Base64::Encode(record)}}))
+                .body);
     };
     const QString record = R"({"productId":"chips_small","receipt":{"purchaseToken":"tok-1"}})";
     // The payment service lives on the payment host only.
@@ -255,7 +295,8 @@ void tst_StandinService::socketSurvivesBadClients() {
     const QString cid = login(s);
     auto lobbyTicket = [&] {
         const QString x = post(s, "/mobile/open-room", form({{"cid", cid}, {"param", "1"}}));
-        return QStringLiteral("auth %1 %2\n").arg(element(x, "a"), element(x, "c")).toLatin1() + QByteArray(1, '\0');
+        return QStringLiteral("auth %1 %2\n").arg(element(x, "a"), element(x, "c")).toLatin1() +
+               QByteArray(1, '\0');
     };
 
     Raw flood(port);

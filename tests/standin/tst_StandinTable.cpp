@@ -28,8 +28,7 @@ struct Table {
     RecordingSink ana, bob, carol;
     QStringList all;
 
-    explicit Table(int timeout = 20, int graceMs = 60000)
-        : table(options(timeout), timing(graceMs), 7) {
+    explicit Table(int timeout = 20, int graceMs = 60000) : table(options(timeout), timing(graceMs), 7) {
         QObject::connect(&table, &PokerTable::lineBroadcast, [this](const QString &l) { all.append(l); });
         table.addHuman(QStringLiteral("ana"), 1000, &ana, true);
         table.addHuman(QStringLiteral("bob"), 1000, &bob, true);
@@ -76,17 +75,28 @@ private slots:
 void tst_StandinTable::handRanking_data() {
     QTest::addColumn<QString>("better");
     QTest::addColumn<QString>("worse");
-    QTest::newRow("straight flush over four of a kind") << "5H 6H 7H 8H 9H" << "AS AH AC AD KS";
-    QTest::newRow("four of a kind over full house") << "2S 2H 2C 2D 3S" << "AS AH AC KD KS";
-    QTest::newRow("full house over flush") << "3S 3H 3C 2D 2S" << "AH KH 9H 7H 5H";
-    QTest::newRow("flush over straight") << "2H 4H 6H 8H 10H" << "10S JH QC KD AS";
-    QTest::newRow("six-high straight over the wheel") << "2S 3H 4C 5D 6S" << "AS 2H 3C 4D 5S";
-    QTest::newRow("wheel over three of a kind") << "AS 2H 3C 4D 5S" << "KS KH KC 2D 3S";
-    QTest::newRow("two pairs: higher top pair") << "KS KH 2C 2D 3S" << "QS QH JC JD AS";
-    QTest::newRow("two pairs: kicker") << "KS KH 2C 2D 4S" << "KC KD 2S 2H 3S";
-    QTest::newRow("pair over high card") << "2S 2H 3C 4D 6S" << "AS KH QC JD 9S";
-    QTest::newRow("pair: kickers in order") << "AS AH KC 4D 3S" << "AC AD QC JD 9S";
-    QTest::newRow("high card: second card") << "AS QH 9C 4D 3S" << "AC JD 10C 8D 7S";
+    QTest::newRow("straight flush over four of a kind") << "5H 6H 7H 8H 9H"
+                                                        << "AS AH AC AD KS";
+    QTest::newRow("four of a kind over full house") << "2S 2H 2C 2D 3S"
+                                                    << "AS AH AC KD KS";
+    QTest::newRow("full house over flush") << "3S 3H 3C 2D 2S"
+                                           << "AH KH 9H 7H 5H";
+    QTest::newRow("flush over straight") << "2H 4H 6H 8H 10H"
+                                         << "10S JH QC KD AS";
+    QTest::newRow("six-high straight over the wheel") << "2S 3H 4C 5D 6S"
+                                                      << "AS 2H 3C 4D 5S";
+    QTest::newRow("wheel over three of a kind") << "AS 2H 3C 4D 5S"
+                                                << "KS KH KC 2D 3S";
+    QTest::newRow("two pairs: higher top pair") << "KS KH 2C 2D 3S"
+                                                << "QS QH JC JD AS";
+    QTest::newRow("two pairs: kicker") << "KS KH 2C 2D 4S"
+                                       << "KC KD 2S 2H 3S";
+    QTest::newRow("pair over high card") << "2S 2H 3C 4D 6S"
+                                         << "AS KH QC JD 9S";
+    QTest::newRow("pair: kickers in order") << "AS AH KC 4D 3S"
+                                            << "AC AD QC JD 9S";
+    QTest::newRow("high card: second card") << "AS QH 9C 4D 3S"
+                                            << "AC JD 10C 8D 7S";
 }
 
 void tst_StandinTable::handRanking() {
@@ -111,7 +121,7 @@ void tst_StandinTable::handOrder() {
     QCOMPARE(t.ana.lines.filter("indicatie deal").size(), 1);
     QCOMPARE(t.all.filter("indicatie deal").size(), 0); // each sees his own cards only
 
-    t.say("bob", "mutare open 30"); // the first opener names the amount
+    t.say("bob", "mutare open 30");   // the first opener names the amount
     t.say("carol", "mutare open 20"); // the others must follow it
     t.say("carol", "mutare open 30");
     t.say("ana", "mutare drop");
@@ -130,8 +140,8 @@ void tst_StandinTable::handOrder() {
     QCOMPARE(t.moves(), QStringList({"mutare bob open 30", "mutare carol open 30", "mutare ana drop",
                                      "mutare bob draw 3", "mutare carol draw 0", "mutare bob check",
                                      "mutare carol bet 50", "mutare bob raise 60", "mutare carol call"}));
-    const qsizetype result = t.all.indexOf(
-        "indicatie rezultat bob 14 0 14 2 2 1 3 3 8 2 carol 13 0 13 2 12 1 9 3 3 0");
+    const qsizetype result =
+        t.all.indexOf("indicatie rezultat bob 14 0 14 2 2 1 3 3 8 2 carol 13 0 13 2 12 1 9 3 3 0");
     QVERIFY(result > 0);
     QCOMPARE(t.all.value(result + 1), QString("castiga bob"));
     // Pot 30 + 30 + 110 + 110 = 280 to bob.
@@ -150,21 +160,22 @@ void tst_StandinTable::potAndWinners_data() {
     QTest::addColumn<QString>("winners");
     QTest::addColumn<QList<int>>("points"); // bob, carol, ana
 
-    QTest::newRow("best pair takes all") << "QS QH 2C 5D 7S  JS JH AC KD 9S  10S 10H 4C 3D 8C" << 10 << QStringList()
-                                         << "castiga bob" << QList<int>{1020, 990, 990};
-    QTest::newRow("flush over two pairs") << "2H 7H 9H JH KH  AS AC KS KC 3D  QS QC 5S 5C 4D" << 25 << QStringList()
-                                          << "castiga bob" << QList<int>{1050, 975, 975};
-    QTest::newRow("equal straights split") << "5S 6H 7C 8D 9S  5H 6C 7D 8S 9H  AS AH 2C 3D 4C" << 10 << QStringList()
-                                           << "split bob carol" << QList<int>{1005, 1005, 990};
+    QTest::newRow("best pair takes all") << "QS QH 2C 5D 7S  JS JH AC KD 9S  10S 10H 4C 3D 8C" << 10
+                                         << QStringList() << "castiga bob" << QList<int>{1020, 990, 990};
+    QTest::newRow("flush over two pairs") << "2H 7H 9H JH KH  AS AC KS KC 3D  QS QC 5S 5C 4D" << 25
+                                          << QStringList() << "castiga bob" << QList<int>{1050, 975, 975};
+    QTest::newRow("equal straights split")
+        << "5S 6H 7C 8D 9S  5H 6C 7D 8S 9H  AS AH 2C 3D 4C" << 10 << QStringList() << "split bob carol"
+        << QList<int>{1005, 1005, 990};
     QTest::newRow("odd pot: first winner takes the extra point")
         << "5S 6H 7C 8D 9S  5H 6C 7D 8S 9H  AS AH 2C 3D 4C" << 11 << QStringList() << "split bob carol"
         << QList<int>{1006, 1005, 989};
-    QTest::newRow("last one in wins uncontested") << "2S 3H 5C 7D 9S  AS AH AC AD KS  KH KC KD QH QC" << 10
-                                                  << QStringList({"carol", "ana"}) << "castiga bob"
-                                                  << QList<int>{1000, 1000, 1000};
-    QTest::newRow("a folder pays his opening") << "2S 3H 5C 7D 9S  AS AH AC AD KS  KH KC KD QH QC" << 10
-                                               << QStringList({"ana"}) << "castiga carol"
-                                               << QList<int>{990, 1010, 1000};
+    QTest::newRow("last one in wins uncontested")
+        << "2S 3H 5C 7D 9S  AS AH AC AD KS  KH KC KD QH QC" << 10 << QStringList({"carol", "ana"})
+        << "castiga bob" << QList<int>{1000, 1000, 1000};
+    QTest::newRow("a folder pays his opening")
+        << "2S 3H 5C 7D 9S  AS AH AC AD KS  KH KC KD QH QC" << 10 << QStringList({"ana"}) << "castiga carol"
+        << QList<int>{990, 1010, 1000};
 }
 
 void tst_StandinTable::potAndWinners() {
@@ -177,7 +188,8 @@ void tst_StandinTable::potAndWinners() {
     t.start(deck);
     const QStringList order = {"bob", "carol", "ana"};
     for (const QString &n : order)
-        t.say(n, folders.contains(n) ? QStringLiteral("mutare drop") : QStringLiteral("mutare open %1").arg(opening));
+        t.say(n, folders.contains(n) ? QStringLiteral("mutare drop")
+                                     : QStringLiteral("mutare open %1").arg(opening));
     for (int round = 0; round < 2; ++round) // the draw, then the betting round
         for (const QString &n : order)
             if (!folders.contains(n)) t.say(n, round == 0 ? "mutare draw 0 " : "mutare check");
@@ -199,17 +211,17 @@ void tst_StandinTable::refusedLines() {
     t.start("");
     QCOMPARE(t.table.onTurn(), QString("bob"));
     const qsizetype before = t.all.size();
-    t.say("carol", "mutare open 10");           // not her turn
-    t.say("bob", "mutare open 0");              // nothing
-    t.say("bob", "mutare open 99999");          // more than the poorest can follow
+    t.say("carol", "mutare open 10");  // not her turn
+    t.say("bob", "mutare open 0");     // nothing
+    t.say("bob", "mutare open 99999"); // more than the poorest can follow
     t.say("bob", "mutare open -5");
     t.say("bob", "mutare open ten");
-    t.say("bob", "mutare draw 1 7");            // not the draw, and a bad position
-    t.say("bob", "mutare bet 10");              // not the betting round
+    t.say("bob", "mutare draw 1 7"); // not the draw, and a bad position
+    t.say("bob", "mutare bet 10");   // not the betting round
     t.say("bob", "mutare");
-    t.say("bob", "lasaLoc carol");              // only for oneself
-    t.say("carol", "daAfara ana");              // only the host, between hands
-    t.say("bob", "iaLoc 4");                    // seated already
+    t.say("bob", "lasaLoc carol"); // only for oneself
+    t.say("carol", "daAfara ana"); // only the host, between hands
+    t.say("bob", "iaLoc 4");       // seated already
     t.say("bob", "nonsense words here");
     t.table.handleLine("bob", &t.carol, "mutare open 10"); // bob's name over carol's line
     QCOMPARE(t.all.size(), before);
