@@ -34,6 +34,7 @@ public:
         QString captcha;
         QDate giftDay;
         QString gift; // the gift on offer today, as sent
+        bool notificationsOff = false;
     };
     struct Country {
         int id;

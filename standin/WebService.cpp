@@ -160,14 +160,17 @@ WebService::Reply WebService::mobile(const QString &name, const Fields &f) {
                                                                         : QStringLiteral("error 1"));
     }
     if (name == QLatin1String("push-notification-status")) {
-        if (!_site->accountByCid(f.value(QStringLiteral("cid")))) return text(QStringLiteral("error 1"));
-        return text(QStringLiteral("status 0"));
+        Site::Account *a = _site->accountByCid(f.value(QStringLiteral("cid")));
+        if (!a) return text(QStringLiteral("error 1"));
+        return text(QStringLiteral("status %1").arg(a->notificationsOff ? 1 : 0));
     }
     if (name == QLatin1String("toggle-notification")) {
-        if (!_site->accountByCid(f.value(QStringLiteral("cid")))) return text(QStringLiteral("error 1"));
+        Site::Account *a = _site->accountByCid(f.value(QStringLiteral("cid")));
+        if (!a) return text(QStringLiteral("error 1"));
         const QString d = f.value(QStringLiteral("disable"));
-        return text(d == QLatin1String("0") || d == QLatin1String("1") ? QStringLiteral("ok")
-                                                                       : QStringLiteral("error 2"));
+        if (d != QLatin1String("0") && d != QLatin1String("1")) return text(QStringLiteral("error 2"));
+        a->notificationsOff = d == QLatin1String("1");
+        return text(QStringLiteral("ok"));
     }
     if (name == QLatin1String("other-games")) {
         return xml(
