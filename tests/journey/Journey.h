@@ -177,7 +177,19 @@ public:
         if (!waitFor([&] { return tableDisplay() && me(); }, 5000, "the user's seat")) return false;
         if (!waitFor([&] { return tableDisplay()->actionBar()->isVisible(); }, 5000, "the action bar"))
             return false;
-        return check(seatedBots() >= 1, "bots sit at the table") && shot("4-table");
+        if (!check(seatedBots() >= 1, "bots sit at the table")) return false;
+        // Every other seat shows its player's picture, through the user picture request.
+        if (!waitFor(
+                [&] {
+                    for (const QString &name : seatedHere()) {
+                        Player *p = tableDisplay()->seatView(name);
+                        if (p && !p->isOwnSeat() && (!p->picture() || p->picture()->pixmap().isNull())) return false;
+                    }
+                    return true;
+                },
+                5000, "the players' pictures"))
+            return false;
+        return shot("4-table");
     }
 
     // Plays one hand with taps on the action bar and on the cards, until the
