@@ -63,5 +63,11 @@ int main(int argc, char **argv) {
         "growth from the 2nd rejoin to the last %.1f MB (budget 5 MB)\n",
         j.handsEnded(), static_cast<long long>(atRejoin.size()), qPrintable(figures.join(' ')), growth);
     j.stop();
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back for a while: this build looks for
+    // reports, the normal build for growth.
+    return finished ? 0 : 1;
+#else
     return finished && growth < 5.0 ? 0 : 1;
+#endif
 }

@@ -5,6 +5,7 @@
 
 #include <QRandomGenerator>
 #include <algorithm>
+#include <utility>
 
 namespace {
 QString cardWords(const CardRecord &c) {
@@ -182,6 +183,7 @@ bool PokerTable::addBot(const QString &name, qint64 points) {
 void PokerTable::seatMember(Member &m, int seat) {
     m.seat = seat;
     m.ready = false;
+    m.readyNext = false;
     m.sittingOut = false;
     const QString name = m.name;
     broadcast(QStringLiteral("alatura %1 %2").arg(name).arg(m.points));
@@ -241,9 +243,13 @@ void PokerTable::handleLine(const QString &name, LineSink *sink, const QString &
     if (word == QLatin1String("mutare")) {
         if (_phase != Idle && _onTurn == name) applyMove(name, words.mid(1));
     } else if (word == QLatin1String("gata")) {
-        // Readiness counts between hands only; a client's ready timer may fire
-        // during a hand, and its next one follows the hand's end.
-        if (_phase == Idle && m->seat >= 0 && !m->ready && !m->sittingOut && m->points > 0) setReady(*m);
+        // Readiness is shown between hands only, since every client counts a
+        // ready player as one in the hand. One who sat down during a hand is
+        // ready as soon as it ends: his client saw no start, so it will not
+        // send another.
+        if (m->seat < 0 || m->ready || m->sittingOut || m->points <= 0) return;
+        if (_phase == Idle) setReady(*m);
+        else if (!m->inHand) m->readyNext = true;
     } else if (word == QLatin1String("chat")) {
         const QString text = ChatLine::clean(line.mid(5));
         if (!text.isEmpty()) broadcast(QStringLiteral("chat %1: %2").arg(name, text));
@@ -264,6 +270,7 @@ void PokerTable::handleLine(const QString &name, LineSink *sink, const QString &
         m->inHand = false;
         m->seat = -1;
         m->ready = false;
+        m->readyNext = false;
         broadcast(QStringLiteral("lasaLoc ") + name);
         emit unseated(_options.nr, name);
         pickHostIfGone();
@@ -624,6 +631,8 @@ void PokerTable::endHand(const QStringList &winners) {
     _button = (_button + 1) % SEATS;
     _restingAfterHand = true;
     _startDelay.start(_timing.betweenHandsMs);
+    for (Member &m : _members)
+        if (std::exchange(m.readyNext, false) && m.seat >= 0 && !m.sittingOut && m.points > 0) setReady(m);
     for (const QString &name : bots) {
         Member *m = find(name);
         if (!m) continue;

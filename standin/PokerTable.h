@@ -87,6 +87,7 @@ private:
         qint64 points = 0;
         int seat = -1;
         bool ready = false;
+        bool readyNext = false; // said "gata" while a hand he is not in was running
         bool sittingOut = false;
         bool inHand = false;
         bool folded = false;

@@ -70,6 +70,7 @@ private slots:
     void refusedLines();
     void timedOutTurn();
     void leaverDoesNotHoldUpTheHand();
+    void seatedDuringAHand();
 };
 
 void tst_StandinTable::handRanking_data() {
@@ -255,6 +256,27 @@ void tst_StandinTable::leaverDoesNotHoldUpTheHand() {
     t.say("ana", "mutare drop");
     QVERIFY(t.all.contains("castiga bob")); // bob alone: the hand ends at once
     QCOMPARE(t.table.pointsOf("bob"), 1000);
+}
+
+void tst_StandinTable::seatedDuringAHand() {
+    Table t;
+    t.start("");
+    RecordingSink dan;
+    t.table.addHuman("dan", 1000, &dan, true);
+    QCOMPARE(t.table.seatOf("dan"), 5);
+    // His client saw no start, so its ready signal comes during the hand: it
+    // is kept, not shown, until the hand is over.
+    t.table.handleLine("dan", &dan, "gata");
+    QVERIFY(!t.all.contains("gata dan"));
+    QVERIFY(dan.lines.filter("indicatie deal").isEmpty());
+    for (const char *n : {"bob", "carol"})
+        t.say(n, "mutare drop");
+    const qsizetype end = t.all.indexOf("castiga ana");
+    QVERIFY(end > 0);
+    QVERIFY(t.all.indexOf("gata dan") > end);
+    for (const char *n : {"ana", "bob", "carol"})
+        t.say(n, "gata");
+    QTRY_VERIFY(!dan.lines.filter("indicatie deal").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_StandinTable)
