@@ -43,6 +43,8 @@ int main(int argc, char **argv) {
             dropped = true;
             if (!j.serverDrop() || !j.rejoin()) break;
             atRejoin.append(residentMb());
+            std::printf("rejoined after the server's close: %lld items in the scene\n",
+                        static_cast<long long>(j.scene()->items().size()));
             continue;
         }
         if (!j.playHand()) break;
@@ -50,6 +52,8 @@ int main(int argc, char **argv) {
         if (played % 25 == 0 && played < hands) {
             if (!j.leaveTable() || !j.rejoin()) break;
             atRejoin.append(residentMb());
+            std::printf("rejoin after %d hands: %lld items in the scene\n", played,
+                        static_cast<long long>(j.scene()->items().size()));
         }
     }
     const bool finished = j.error.isEmpty();

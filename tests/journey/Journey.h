@@ -417,6 +417,8 @@ private:
             QEventLoop loop;
             QTimer::singleShot(10, &loop, &QEventLoop::quit);
             loop.exec();
+            // What the application's own loop would do between events: drop the screens let go of.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         return done() || fail(QStringLiteral("waited %1 ms for %2").arg(ms).arg(QLatin1String(what)));
     }
@@ -466,7 +468,7 @@ private:
             QObject::connect(t, &PokerTable::lineBroadcast, t,
                              [this](const QString &l) { _tableLines.append(l); });
         }
-        return _tableLines.mid(std::max<qsizetype>(0, _tableLines.size() - 30)).join(QStringLiteral(" | "));
+        return _tableLines.mid(std::max<qsizetype>(0, _tableLines.size() - 80)).join(QStringLiteral(" | "));
     }
     void watch(GameWindow *g) {
         _watched = g;
