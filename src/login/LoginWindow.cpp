@@ -89,6 +89,7 @@ void LoginWindow::build() {
     _guestError = new GuestRequestError(this);
     _guestError->setPos(BOX_X + (410 - 300) / 2, BOX_Y + (360 - 150) / 2);
     _guestError->setVisible(false);
+    _guestError->setZValue(1); // above the promotion items, which come later
 
     FacebookService &facebook = Platform::facebook();
     if (facebook.isSupported()) facebook.init(quarlixPoker::FACEBOOK_APP_ID());
@@ -166,6 +167,8 @@ TextInput *LoginWindow::addInput(qreal y, bool masked) {
                                              TextFormat(Fonts::Regular, 16, Qt::black), this);
     input->setDisplayAsPassword(masked);
     input->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled);
+    // Return (the keyboard's "go") logs in as the button does.
+    connect(input->lineEdit(), &QLineEdit::returnPressed, this, &LoginWindow::onLoginClick);
     return input;
 }
 
@@ -430,7 +433,7 @@ void LoginWindow::onPromotionClick(HitArea *picture) {
 void LoginWindow::watchSoftKeyboard() {
     QInputMethod *keyboard = QGuiApplication::inputMethod();
     if (!keyboard) return;
-    connect(keyboard, &QInputMethod::visibleChanged, this, [this, keyboard] {
+    const auto follow = [this, keyboard] {
         if (!keyboard->isVisible()) {
             onSoftKeyboardDeactivate();
             return;
@@ -441,6 +444,11 @@ void LoginWindow::watchSoftKeyboard() {
                 return;
             }
         }
+    };
+    connect(keyboard, &QInputMethod::visibleChanged, this, follow);
+    // The keyboard stays up while the focus moves to another input of the form.
+    connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, [keyboard, follow] {
+        if (keyboard->isVisible()) follow();
     });
 }
 

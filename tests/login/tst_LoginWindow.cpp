@@ -282,6 +282,13 @@ private slots:
         QCOMPARE(_lines, QStringList{QStringLiteral("openWindow roomListWindow ABC ") + name});
     }
 
+    void returnKeyLogsIn() {
+        typeLogin(QStringLiteral("ana"), QStringLiteral("pw"));
+        _web->setReply(LOGIN, QStringLiteral("cid=K1"));
+        QTest::keyClick(_login->passwordInput()->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(_lines, QStringList{QStringLiteral("openWindow roomListWindow K1 ana")});
+    }
+
     void loginInputOutputError() {
         typeLogin(QStringLiteral("ana"), QStringLiteral("pw"));
         _web->setStatus(LOGIN, 500);
@@ -304,29 +311,46 @@ private slots:
 
     void facebook_data() {
         QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("email"); // of the profile
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("line");
         QTest::newRow("cancelled") << "cancel"
                                    << ""
+                                   << ""
                                    << "";
         QTest::newRow("profile request failed") << "profile fails"
                                                 << ""
+                                                << ""
                                                 << "";
+        QTest::newRow("profile without id") << "no id"
+                                            << "a@b.c"
+                                            << ""
+                                            << "";
         QTest::newRow("account") << "profile"
+                                 << "a@b.c"
                                  << "<r><cid>C9</cid><username>fbana</username></r>"
                                  << "openWindow roomListWindow C9 fbana";
         QTest::newRow("no account") << "profile"
+                                    << "a@b.c"
                                     << "error 5"
                                     << "openWindow registrationWindow 123 a@b.c";
+        // The e-mail keeps its place as an empty last word.
+        QTest::newRow("no account, no e-mail") << "profile"
+                                               << ""
+                                               << "error"
+                                               << "openWindow registrationWindow 123 ";
         QTest::newRow("not a document") << "profile"
+                                        << "a@b.c"
                                         << "<r><cid>C9"
                                         << "";
         QTest::newRow("no cid") << "profile"
+                                << "a@b.c"
                                 << "<r><username>fbana</username></r>"
                                 << "";
     }
     void facebook() {
         QFETCH(QString, outcome);
+        QFETCH(QString, email);
         QFETCH(QString, reply);
         QFETCH(QString, line);
         QCOMPARE(_facebook.calls, QStringList{QStringLiteral("init:fb-app-7")});
@@ -342,10 +366,13 @@ private slots:
             QVERIFY(quarlixPoker::facebookLogin);
             if (outcome == QLatin1String("profile fails")) {
                 _facebook.failProfile();
+            } else if (outcome == QLatin1String("no id")) {
+                _facebook.deliverProfile(
+                    {{QStringLiteral("name"), QStringLiteral("Ana")}, {QStringLiteral("email"), email}});
             } else {
                 _facebook.deliverProfile({{QStringLiteral("id"), QStringLiteral("123")},
                                           {QStringLiteral("name"), QStringLiteral("Ana")},
-                                          {QStringLiteral("email"), QStringLiteral("a@b.c")}});
+                                          {QStringLiteral("email"), email}});
                 QCOMPARE(quarlixPoker::facebook_user.toMap().value(QStringLiteral("id")).toString(),
                          QStringLiteral("123"));
                 QVERIFY(quarlixPoker::loadAnimation->isVisible());
