@@ -9,6 +9,7 @@
 #include "quarlixPoker.h"
 #include "util/GameView.h"
 #include "util/HitArea.h"
+#include "util/Lang.h"
 #include "util/TextBox.h"
 
 #include <QApplication>
@@ -91,6 +92,12 @@ int main(int argc, char *argv[]) {
     bool ok = save(view, "roomlist_1280x720.png");
     view.resize(800, 480);
     ok = save(view, "roomlist_800x480.png") && ok;
+    // The longest label, in Romanian.
+    Lang::populateLang(Lang::RO_LANG);
+    root->handleLine("newLang");
+    ok = save(view, "roomlist_ro_800x480.png") && ok;
+    Lang::populateLang(Lang::EN_LANG);
+    root->handleLine("newLang");
 
     emit rooms->levelBox()->clicked();
     if (!waitFor([rooms] {

@@ -111,7 +111,7 @@ void RoomWindow::buildRightColumn() {
     _buyButton = new CustomYellowButton(_mask);
     _buyButton->setSize(ColumnControl);
     _buyButton->setPos(ColumnX, 145);
-    _buyButton->setLabelFormat(TextFormat(Fonts::Bold, 16, Qt::white, true));
+    _buyButton->setLabelFormat(TextFormat(Fonts::Bold, 14, Qt::white, true));
     _buyButton->setLabel(Lang::getLang(QStringLiteral("buy_points_btn")));
     connect(_buyButton, &CustomYellowButton::clicked, this, [this] {
         if (takesInput()) buyChips();
@@ -238,6 +238,7 @@ void RoomWindow::cleanUp() {
 // ---------------------------------------------------------------- rooms
 
 void RoomWindow::onRoomsReply(const QString &reply) {
+    if (!isBuilt()) return;
     if (reply == QLatin1String("error 1")) {
         sendGameData(QStringLiteral("logout"));
         return;
@@ -337,10 +338,13 @@ void RoomWindow::layoutTiles() {
 }
 
 void RoomWindow::showTilesInView() {
-    // Tiles outside the window are hidden, so a long list paints only what shows.
+    // Tiles outside the window are hidden, so a long list paints only what
+    // shows; the tile a drag started on keeps the pointer, so it stays.
+    const QGraphicsItem *grabber = scene() ? scene()->mouseGrabberItem() : nullptr;
     for (RoomElement *room : std::as_const(_tiles)) {
         const qreal top = room->y() - _scrollOffset;
-        room->setVisible(top + RoomElement::BOX.bottom() > 0 && top + RoomElement::BOX.top() < VIEW_HEIGHT);
+        room->setVisible(room == grabber ||
+                         (top + RoomElement::BOX.bottom() > 0 && top + RoomElement::BOX.top() < VIEW_HEIGHT));
     }
 }
 
@@ -400,6 +404,7 @@ bool RoomWindow::filterDrag(QGraphicsItem *watched, QEvent *event) {
         // The drag's release is no tap: the tile never sees it.
         _dragMoved = false;
         setTilesReacting(true);
+        QTimer::singleShot(0, this, &RoomWindow::showTilesInView); // once the pointer is let go
         return true;
     default:
         return false;

@@ -26,6 +26,8 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QRandomGenerator>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtTest>
 #include <memory>
 
@@ -334,6 +336,31 @@ private slots:
         QVERIFY(tile->takesTaps());
     }
 
+    void sixRoomsStayStill() {
+        LOG_IN(roomsReply({"1:1", "2:2", "3:3", "4:4", "5:5", "6:6"}));
+        QVERIFY(!rooms()->isDraggable());
+    }
+
+    void hoverGreysTheTexts() {
+        LOG_IN(roomsReply({"10:100"}));
+        RoomElement *tile = rooms()->tile(10);
+        const auto suffixIsBold = [tile] {
+            QTextCursor end(tile->nameLine()->document());
+            end.movePosition(QTextCursor::End);
+            return end.charFormat().font().bold();
+        };
+        QVERIFY(!suffixIsBold());
+        QTest::mouseMove(_view->viewport(), onView(tile, RoomElement::BOX.center()));
+        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->defaultTextColor(), QColor(0x99, 0x99, 0x99), 2000);
+        QCOMPARE(tile->countLine()->defaultTextColor(), QColor(0x99, 0x99, 0x99));
+        QTest::mouseMove(_view->viewport(), onView(tile, QPointF(100, 200)));
+        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->defaultTextColor(), QColor(0x66, 0x00, 0x1A), 2000);
+        QCOMPARE(tile->countLine()->defaultTextColor(), QColor(Qt::black));
+        // Leaving, the full text takes the name's format with the rest of the line.
+        QCOMPARE(tile->nameLine()->text(), QString("Room 10 (full)"));
+        QVERIFY(suffixIsBold());
+    }
+
     void dragScrollsWithoutATap() {
         QStringList seven;
         for (int id = 1; id <= 7; ++id)
@@ -360,10 +387,24 @@ private slots:
         QVERIFY(!busy()->isVisible());
         QCOMPARE(list->tile(7)->mapToItem(list->tileView(), QPointF(0, 0)), QPointF(185, 260 - 140));
 
-        tap(list->tile(7));
+        // A drag from a tile that leaves the window keeps going until the release.
+        const QPoint last = onView(list->tile(7), RoomElement::BOX.center());
+        QTest::mousePress(_view->viewport(), Qt::LeftButton, {}, last);
+        QTest::mouseMove(_view->viewport(), last + QPoint(0, 300));
+        QCOMPARE(list->scrollOffset(), 0.0);
+        QTest::mouseMove(_view->viewport(), last + QPoint(0, 40));
+        QCOMPARE(list->scrollOffset(), 100.0);
+        QTest::mouseMove(_view->viewport(), last + QPoint(0, 200));
+        QTest::mouseRelease(_view->viewport(), Qt::LeftButton, {}, last + QPoint(0, 200));
+        QCOMPARE(list->scrollOffset(), 0.0);
+        QVERIFY(!busy()->isVisible());
+        // Out of the window, the last row is hidden once the pointer is let go.
+        QTRY_VERIFY_WITH_TIMEOUT(!list->tile(7)->isVisible(), 2000);
+
+        tap(list->tile(1));
         QVERIFY(busy()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(OPEN_ROOM).size(), 1, 5000);
-        QCOMPARE(_web.requestsTo(OPEN_ROOM).first().field("param"), QString("7"));
+        QCOMPARE(_web.requestsTo(OPEN_ROOM).first().field("param"), QString("1"));
     }
 
     void giftHandOver_data() {
