@@ -19,8 +19,12 @@
 #include "util/Lang.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QPainter>
 #include <QStandardPaths>
 #include <cstdio>
 #include <functional>
@@ -42,6 +46,30 @@ void serve(FakeSocketServer &server, const QStringList &lines) {
     waitFor([&] { return pongs() > before; });
 }
 
+// A picture drawn here, as PNG bytes: a face for the players, a flag of two bands.
+QByteArray png(const QString &kind) {
+    QImage image(kind == QLatin1String("face") ? QSize(60, 60) : QSize(16, 11), QImage::Format_ARGB32);
+    QPainter p(&image);
+    if (kind == QLatin1String("face")) {
+        image.fill(QColor(0x3B, 0x6E, 0xA5));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(0xF1, 0xC2, 0x7D));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(18, 8, 24, 26));
+        p.drawEllipse(QRectF(8, 36, 44, 40));
+    } else {
+        const int h = qHash(kind) % 360;
+        p.fillRect(0, 0, 16, 6, QColor::fromHsv(h, 180, 220));
+        p.fillRect(0, 6, 16, 5, QColor::fromHsv((h + 150) % 360, 180, 200));
+    }
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 void save(GameView &view, const QString &name) {
     QCoreApplication::processEvents();
     const QString path = QDir(QStringLiteral(POKER_PICTURES_DIR)).filePath(name);
@@ -60,8 +88,17 @@ int main(int argc, char **argv) {
     FakeWebService web;
     web.start();
     FakeSocketServer server;
+    QHttpServer images;
+    const quint16 imagePort = images.listen(QHostAddress::LocalHost);
+    images.route("/images/ui/flags/<arg>",
+                 [](const QString &file) { return QHttpServerResponse("image/png", png(file)); });
+    images.route("/pic/face.png",
+                 [] { return QHttpServerResponse("image/png", png(QStringLiteral("face"))); });
+    const QString imageHost = QStringLiteral("http://127.0.0.1:%1").arg(imagePort);
+    web.setReply(QStringLiteral("/mobile/get-user-picture"), imageHost + QStringLiteral("/pic/face.png"));
     BuildSettings s = BuildSettings::defaults();
-    s.siteUrl = s.staticUrl = web.url();
+    s.siteUrl = web.url();
+    s.staticUrl = imageHost;
     s.socketHost = QStringLiteral("127.0.0.1");
     s.socketPort = server.port();
     s.staffNames = {QStringLiteral("staff_one")};
@@ -81,7 +118,7 @@ int main(int argc, char **argv) {
     for (int i = 0; i < 8; ++i)
         more << QStringLiteral("eAici player%1 %2 x ro %3 %4").arg(i).arg(300 * i).arg(1 + i % 7).arg(i % 3);
     serve(server, LobbyScript::players() + more + LobbyScript::sixTables() + LobbyScript::chat());
-    waitFor([] { return false; }, 200);
+    waitFor([] { return false; }, 600); // the pictures arrive
     partide::DisplayManager *d = lobby->displayManager();
 
     save(view, QStringLiteral("lobby_1280x720.png"));

@@ -3,6 +3,8 @@
 #include "LobbyScript.h"
 
 #include "HeaderWindow.h"
+#include "TabWindow.h"
+#include "game/GameWindow.h"
 #include "game/SocketManager.h"
 #include "lobby/ErrorWindow.h"
 #include "lobby/LobbyWindow.h"
@@ -22,11 +24,13 @@
 #include "util/AssetClasses.h"
 #include "util/BuildSettings.h"
 #include "util/CustomButton.h"
+#include "util/CustomYellowButton.h"
 #include "util/Lang.h"
 #include "util/TextBox.h"
 #include "util/TextInput.h"
 
 #include <QGraphicsScene>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -79,8 +83,10 @@ class tst_LobbyWindow : public QObject {
         _server->sendLine(QStringLiteral("ping"));
         QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().count(QStringLiteral("pong")) > before, 5000);
     }
-    DisplayManager *d() const { return _w->displayManager(); }
+    partide::DisplayManager *d() const { return _w->displayManager(); }
     TableElementDisplay *card(int nr) const { return d()->tableManager()->table(nr); }
+    // On the card, whether or not the card lies in view.
+    bool watchShown(int nr) const { return card(nr)->viewButton()->isVisibleTo(card(nr)); }
     static Fields form(const QString &nr, const QString &tp, const QString &tm, const QString &rated,
                        const QString &clr) {
         return {{"cid", quarlixPoker::cid},
@@ -96,6 +102,7 @@ class tst_LobbyWindow : public QObject {
 
 private slots:
     void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true); // the entry object keeps a stored record
         Lang::populateLang(Lang::EN_LANG);
         quarlixPoker::cid = QStringLiteral("c+d&x=1 2");
     }
@@ -196,10 +203,10 @@ private slots:
         // neither.
         QCOMPARE(card(12)->playerNames(), QStringList({"bob", "Carol"}));
         QCOMPARE(card(12)->joinSeat(), 2);
-        QVERIFY(!card(12)->viewButton()->isVisible());
-        QVERIFY(card(13)->viewButton()->isVisible() && card(13)->joinSeat() < 0);
-        QVERIFY(card(15)->viewButton()->isVisible() && card(15)->joinSeat() < 0);
-        QVERIFY(!card(16)->viewButton()->isVisible() && card(16)->joinSeat() < 0);
+        QVERIFY(!watchShown(12));
+        QVERIFY(watchShown(13) && card(13)->joinSeat() < 0);
+        QVERIFY(watchShown(15) && card(15)->joinSeat() < 0);
+        QVERIFY(!watchShown(16) && card(16)->joinSeat() < 0);
         QCOMPARE(card(12)->optionLabel()->text(), "Options: timeout  30 sec., public, with stake: 100");
         QCOMPARE(card(14)->optionLabel()->text(), "Options: timeout  15 sec., public");
         // The list: staff hidden except the user, phone clients first, then Facebook, then by code point.
@@ -214,8 +221,8 @@ private slots:
 
         // The user's points fall under the stake: the card offers watch instead.
         serve({"rating alice 99", "parametrii 14 1 15 t 0", "sterge 15", "sterge  13", "pleaca 12 bob"});
-        QVERIFY(card(12)->viewButton()->isVisible());
-        QVERIFY(card(14)->viewButton()->isVisible());
+        QVERIFY(watchShown(12));
+        QVERIFY(watchShown(14));
         QVERIFY(!card(15) && card(13));
         QCOMPARE(card(12)->playerNames(), QStringList({"Carol"}));
         QCOMPARE(d()->playerManager()->player("alice")->pointsText(), "99");
@@ -446,6 +453,42 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
         emit _w->errorWindow()->closeButton()->clicked();
         QCOMPARE(_bus, QStringList{"closeWindow roomWindow"});
+    }
+
+    // The entry object builds the lobby, and the reply's credentials become a
+    // table screen with the lobby parked behind it.
+    void handOverThroughTheEntryObject() {
+        auto *root = new quarlixPoker;
+        _scene->addItem(root);
+        root->onStageResize(1280, 720);
+        root->handleLine("openLobby LA LC 0");
+        auto *lobby = qobject_cast<LobbyWindow *>(root->screen(TabWindow::ROOM_WINDOW));
+        QVERIFY(lobby);
+        QCOMPARE(root->currentWindowId(), TabWindow::ROOM_WINDOW);
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->authLine().isEmpty(), 5000);
+        QCOMPARE(_server->authLine(), QStringLiteral("auth LA LC"));
+        serve({LobbyScript::authOk(), "eAici alice 1500 x ro", "creeaza 12 0 30 t 100"});
+        emit lobby->displayManager()->tableManager()->table(12)->joinButton()->clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(root->screen(TabWindow::GAME_WINDOW), 5000);
+        QCOMPARE(GameWindow::_a, QStringLiteral("TA1"));
+        QCOMPARE(GameWindow::_c, QStringLiteral("TC1"));
+        QCOMPARE(root->currentWindowId(), TabWindow::GAME_WINDOW);
+        QCOMPARE(lobby->x(), quarlixPoker::PARKED_X);
+        QCOMPARE(root->screen(TabWindow::ROOM_WINDOW), lobby);
+        // The table opens its own connection with the reply's credentials.
+        QTRY_COMPARE_WITH_TIMEOUT(_server->authLine(), QStringLiteral("auth TA1 TC1"), 5000);
+        QVERIFY(lobby->socket()->isConnected());
+        _scene->removeItem(root);
+        delete root;
+    }
+
+    void languageChange() {
+        open("0", false);
+        Lang::populateLang(Lang::RO_LANG);
+        _w->updateLang(); // before the create dialog exists
+        Lang::populateLang(Lang::EN_LANG);
+        QCOMPARE(d()->windowManager()->inviteWindow()->yesButton()->label(), QStringLiteral("Da"));
+        QCOMPARE(d()->closeButton()->label(), QStringLiteral("Paraseste camera"));
     }
 
     void chatSendsThroughTheSocket() {

@@ -26,7 +26,7 @@ constexpr qreal LABEL_WIDTH = 34, INPUT_WIDTH = 500, SEND_WIDTH = 37;
 } // namespace
 
 ChatManager::ChatManager(ChatGuard::Clock clock, QGraphicsItem *parent)
-    : BaseWindow(parent), _guard(std::move(clock)), _filter(ChatElement::wordFilter()) {}
+    : BaseWindow(parent), _guard(std::move(clock)) {}
 
 void ChatManager::build() {
     auto *panel = new QGraphicsRectItem(0.5, 0.5, PANEL_WIDTH - 1, PANEL_HEIGHT - 1, this);
@@ -42,7 +42,7 @@ void ChatManager::build() {
     _window = new QGraphicsRectItem(0, 0, BAR_X - WINDOW_X, CHAT_HEIGHT, this);
     _window->setPos(WINDOW_X, WINDOW_Y);
     _window->setPen(Qt::NoPen);
-    _window->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    _window->setFlags(QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemHasNoContents);
     _window->setAcceptedMouseButtons(Qt::LeftButton);
     _window->installSceneEventFilter(this);
     _content = new BaseWindow(_window);
@@ -118,8 +118,12 @@ void ChatManager::send() {
 
 bool ChatManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _window) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
+        type != QEvent::GraphicsSceneMouseRelease)
+        return false;
     auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::GraphicsSceneMousePress:
         if (mouse->button() != Qt::LeftButton) return false;
         _dragging = true;

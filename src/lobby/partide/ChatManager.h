@@ -61,7 +61,6 @@ private:
     void scrollTo(qreal position);
 
     ChatGuard _guard;
-    QStringList _filter;
     QStringList _pending;
     QList<ChatElement *> _elements;
     qreal _elementsHeight = 0;

@@ -44,6 +44,7 @@ void DisplayManager::build() {
     _tableMask->setPen(Qt::NoPen);
     _tableMask->setBrush(Qt::NoBrush);
     _tableMask->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    _tableMask->setFlag(QGraphicsItem::ItemHasNoContents);
     _tableManager = new TableManager;
     _tableManager->setParentItem(_tableMask);
     relayUp(_tableManager);

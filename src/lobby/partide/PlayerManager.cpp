@@ -51,7 +51,7 @@ void PlayerManager::build() {
     _window->setPos(0, WINDOW_Y);
     _window->setPen(Qt::NoPen);
     _window->setBrush(Qt::NoBrush);
-    _window->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    _window->setFlags(QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemHasNoContents);
     _window->setAcceptedMouseButtons(Qt::LeftButton);
     _window->installSceneEventFilter(this);
 
@@ -192,8 +192,12 @@ void PlayerManager::moveTo(qreal screenY) {
 
 bool PlayerManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _window) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
+        type != QEvent::GraphicsSceneMouseRelease)
+        return false;
     auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::GraphicsSceneMousePress:
         if (mouse->button() != Qt::LeftButton) return false;
         pressAt(mouse->screenPos().y());

@@ -6,6 +6,7 @@
 #include "util/HitArea.h"
 
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPen>
 #include <cmath>
@@ -15,6 +16,7 @@ namespace partide {
 namespace {
 constexpr qreal VIEW_WIDTH = TableManager::TABLE_WIDTH + 17;
 constexpr qreal VIEW_HEIGHT = TableManager::TABLE_HEIGHT + 5;
+constexpr qreal CARD_REACH = 170; // a card's picture, seats and options line below its y
 } // namespace
 
 TableManager::TableManager(QGraphicsItem *parent) : BaseWindow(parent) {}
@@ -24,6 +26,7 @@ void TableManager::build() {
     _pressArea->setPen(Qt::NoPen);
     _pressArea->setBrush(Qt::NoBrush);
     _pressArea->setAcceptedMouseButtons(Qt::LeftButton);
+    _pressArea->setFlag(QGraphicsItem::ItemHasNoContents); // takes presses, draws nothing
     _pressArea->installSceneEventFilter(this);
 
     auto makeArrow = [this](bool upward, HitArea *&tap) {
@@ -93,7 +96,9 @@ void TableManager::deleteTable(std::optional<qint64> nr) {
     if (i < 0) return;
     BaseWindow *card = _tableArray[i];
     const bool wasCurrentOrNext = i == _currentTable || (i == _currentTable + 1 && !_isMouseDown);
-    card->setParentItem(nullptr);
+    // Off the display at once; deleted once the current event is over.
+    card->hide();
+    if (card->scene()) card->scene()->removeItem(card);
     auto shift = [this](int from, int to, qreal dy) {
         for (int k = from; k < to; ++k) {
             _tableArray[k]->setY(_tableArray[k]->y() + dy);
@@ -160,6 +165,14 @@ void TableManager::invitePlayer(std::optional<qint64> nr) {
     if (TableElementDisplay *t = table(nr)) t->invitePlayer();
 }
 
+void TableManager::cullCards() {
+    // Cards wholly outside the viewport are hidden: a drag moves every card on
+    // every frame, and a room of a hundred tables would make the scene check
+    // them all for each frame it draws.
+    for (BaseWindow *card : _tableArray)
+        card->setVisible(card->y() > -CARD_REACH && card->y() < VIEW_HEIGHT);
+}
+
 void TableManager::alphaRule() {
     for (int k = 0; k < _tableArray.size(); ++k) {
         if (k == _currentTable || k == _currentTable + 1)
@@ -170,6 +183,7 @@ void TableManager::alphaRule() {
 }
 
 void TableManager::updateArrows() {
+    cullCards();
     if (!_upArrow) return;
     _upArrow->setVisible(upArrowShown());
     _downArrow->setVisible(downArrowShown());
@@ -225,6 +239,7 @@ void TableManager::moveTo(qreal screenY) {
         // Below 0 the card shows nothing.
         _tableArray[k]->setOpacity(std::max<qreal>(0, dragAlpha(y)));
     }
+    cullCards();
 }
 
 void TableManager::release() {
@@ -248,8 +263,12 @@ void TableManager::layoutAtRest() {
 
 bool TableManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _pressArea) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
+        type != QEvent::GraphicsSceneMouseRelease)
+        return false;
     auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::GraphicsSceneMousePress:
         if (mouse->button() != Qt::LeftButton) return false;
         pressAt(mouse->screenPos().y());

@@ -65,6 +65,7 @@ private:
     void addCard(BaseWindow *card);
     void alphaRule();
     void updateArrows();
+    void cullCards();
     void layoutAtRest();
     int indexOf(std::optional<qint64> nr) const;
 

@@ -1,3 +1,5 @@
+#include "game/joc/components/SceneInput.h"
+
 #include "lobby/partide/ChatManager.h"
 #include "lobby/partide/GameProperties.h"
 #include "lobby/partide/PlayerManager.h"
@@ -145,6 +147,21 @@ private slots:
         for (int i = 0; i < count; ++i)
             list->removePlayer(QString("p%1").arg(i, 2, 10, QChar('0')));
         QCOMPARE(list->scrollPosition(), qMin(drag, 1.0));
+    }
+
+    // Pressing inside the window drags the column by the pointer's screen travel.
+    void playerDragByPointer() {
+        auto *list = add(new PlayerManager);
+        list->setPos(575, 0);
+        for (int i = 0; i < 13; ++i)
+            list->addPlayer(QString("p%1").arg(i), i, "x", "ro", 0);
+        SceneInput::press(_scene.get(), QPointF(600, 100), QPointF(900, 300));
+        SceneInput::move(_scene.get(), QPointF(600, 60), QPointF(900, 270));
+        QCOMPARE(list->scrollPosition(), 30.0);
+        SceneInput::release(_scene.get(), QPointF(600, 60), QPointF(900, 270));
+        SceneInput::move(_scene.get(), QPointF(600, 10), QPointF(900, 200));
+        QCOMPARE(list->scrollPosition(), 30.0);
+        QCOMPARE(list->players().first()->scenePos().y(), 15.0 - 30);
     }
 
     void pictureAddresses() {

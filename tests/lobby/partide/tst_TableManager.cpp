@@ -58,6 +58,7 @@ private slots:
         if (_t) _t->cleanUp();
         _scene.reset();
         _t = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Steps: "down", "up", "drag <screen dy>", "delete <nr>", "hold <dy>" (a drag left running).
@@ -129,6 +130,9 @@ private slots:
         for (int i = 0; i < a.size(); ++i)
             QVERIFY2(qAbs(a[i] - alpha[i]) < 1e-9, qPrintable(QString("card %1: %2").arg(i).arg(a[i])));
         QCOMPARE(_t->currentTable(), current);
+        // Only cards that reach into the viewport are drawn at all.
+        for (BaseWindow *c : _t->cards())
+            QCOMPARE(c->isVisible(), c->y() > -170 && c->y() < 435);
         QCOMPARE(_t->upArrowShown(), up);
         QCOMPARE(_t->downArrowShown(), down);
     }

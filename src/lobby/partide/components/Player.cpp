@@ -57,6 +57,7 @@ void Player::build() {
     _nameField = new QGraphicsSimpleTextItem(this);
     _nameField->setFont(Fonts::font(Fonts::Regular, 12, true));
     _nameField->setPos(TEXT_X, 1);
+    _nameField->setCacheMode(QGraphicsItem::DeviceCoordinateCache); // the list scrolls under it
 
     _flag = new QGraphicsPixmapItem(this);
     _flag->setTransformationMode(Qt::SmoothTransformation);
@@ -65,6 +66,7 @@ void Player::build() {
     _pointsField = new QGraphicsSimpleTextItem(this);
     _pointsField->setFont(Fonts::font(Fonts::Regular, 12, true));
     _pointsField->setPos(TEXT_X + 19, 17);
+    _pointsField->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 
     if (mobile() || facebook()) {
         _kindIcon = AssetClasses::create(

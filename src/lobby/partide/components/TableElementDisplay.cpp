@@ -23,6 +23,7 @@ constexpr qreal PICTURE_HEIGHT = 140;
 class SeatTag : public QGraphicsObject {
 public:
     SeatTag(const QString &name, int level, QGraphicsItem *parent) : QGraphicsObject(parent) {
+        setCacheMode(DeviceCoordinateCache);
         ArtPiece *badge = AssetClasses::create(QStringLiteral("Badges"), this);
         badge->gotoAndStop(std::clamp(level, 1, badge->totalFrames()));
         badge->setSize(15, 15);
@@ -32,6 +33,7 @@ public:
         label->setBrush(Qt::black);
         // A server name: plain text, cut to the tag.
         label->setText(QFontMetricsF(label->font()).elidedText(name, Qt::ElideRight, 122));
+        label->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         label->setPos(25, (TableElementDisplay::TAG_HEIGHT - label->boundingRect().height()) / 2);
     }
     QRectF boundingRect() const override {
@@ -57,6 +59,8 @@ QPointF TableElementDisplay::seatPos(int seat) {
     return SEATS[seat];
 }
 
+// Texts and buttons paint from a pixmap of their own: a drag moves every card
+// on every frame, and laying text out again each time would cost the most.
 void TableElementDisplay::build() {
     ArtPiece *picture = AssetClasses::create(QStringLiteral("TablelistTable"), this);
     picture->setSize(PICTURE_WIDTH, PICTURE_HEIGHT);
@@ -68,6 +72,7 @@ void TableElementDisplay::build() {
     _joinButton->setSize(TAG_WIDTH, TAG_HEIGHT);
     _joinButton->setLabel(Lang::getLang(QStringLiteral("framework_games_join_message")));
     _joinButton->hide();
+    _joinButton->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     connect(_joinButton, &CustomButton::clicked, this, &TableElementDisplay::open);
 
     _viewButton = new CustomButton(this);
@@ -75,17 +80,20 @@ void TableElementDisplay::build() {
     _viewButton->setPos((PICTURE_WIDTH - 160) / 2, (PICTURE_HEIGHT - 30) / 2);
     _viewButton->setLabel(Lang::getLang(QStringLiteral("framework_games_watch_button_text")));
     _viewButton->hide();
+    _viewButton->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     connect(_viewButton, &CustomButton::clicked, this, &TableElementDisplay::open);
 
     _nrLabel = new QGraphicsSimpleTextItem(this);
     _nrLabel->setFont(Fonts::font(Fonts::Regular, 10));
     _nrLabel->setBrush(Qt::white);
+    _nrLabel->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     _nrLabel->setText(Lang::getLang(QStringLiteral("table")) + TableOptions::text(_tableOptions.nr));
     _nrLabel->setPos((PICTURE_WIDTH - _nrLabel->boundingRect().width()) / 2, 33);
 
     _optionLabel = new QGraphicsSimpleTextItem(this);
     _optionLabel->setFont(Fonts::font(Fonts::Regular, 10));
     _optionLabel->setBrush(Qt::white);
+    _optionLabel->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     _optionLabel->setText(optionsText());
     _optionLabel->setPos((PICTURE_WIDTH - _optionLabel->boundingRect().width()) / 2, PICTURE_HEIGHT + 3);
 
