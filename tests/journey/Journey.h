@@ -95,6 +95,7 @@ public:
         standin = std::make_unique<Standin>(o);
         QString why;
         if (!standin->start(&why)) return fail(why);
+        hearTables();
         BuildSettings s = BuildSettings::defaults();
         s.siteUrl = QStringLiteral("http://127.0.0.1:%1").arg(standin->sitePort());
         s.paymentUrl = QStringLiteral("https://127.0.0.1:%1").arg(standin->paymentPort());
@@ -461,18 +462,20 @@ private:
                 if (t->pointsOf(name) >= 0) return true;
         return false;
     }
-    QString lastTableLines() {
-        PokerTable *t = standin ? standin->site()->table(_tableNr()) : nullptr;
-        if (t && t != _heard) {
-            _heard = t;
-            QObject::connect(t, &PokerTable::lineBroadcast, t,
-                             [this](const QString &l) { _tableLines.append(l); });
-        }
-        return _tableLines.mid(std::max<qsizetype>(0, _tableLines.size() - 80)).join(QStringLiteral(" | "));
+    // The last lines of the tables the user sat at, for a failure's message.
+    QString lastTableLines() const {
+        return _tableLines.mid(std::max<qsizetype>(0, _tableLines.size() - 60)).join(QStringLiteral(" | "));
+    }
+    void hearTables() {
+        for (const Site::Room &r : standin->site()->rooms())
+            for (PokerTable *t : r.lobby->tables())
+                QObject::connect(t, &PokerTable::lineBroadcast, t, [this, t](const QString &l) {
+                    if (t->pointsOf(HeaderWindow::_userName) >= 0 || l.endsWith(HeaderWindow::_userName))
+                        _tableLines.append(QStringLiteral("%1: %2").arg(t->options().nr).arg(l));
+                });
     }
     void watch(GameWindow *g) {
         _watched = g;
-        lastTableLines();
         QObject::connect(g->router(), &DisplayManager::chatAdded, g->router(),
                          [this](const QString &line, bool counted) {
                              if (counted)
@@ -492,7 +495,6 @@ private:
     }
 
     QString _caFile;
-    PokerTable *_heard = nullptr;
     QStringList _tableLines;
     GameWindow *_watched = nullptr;
     QStringList _chatLines;
