@@ -32,8 +32,7 @@ int main(int argc, char **argv) {
     if (!j.startStandin()) return 1;
     // The soak is about the client's memory, not the user's luck.
     j.standin->site()->account(QStringLiteral("demo"))->points = 100000000;
-    if (!j.startClient() || !j.passwordLogin("demo", "demo1234") || !j.goPlay() ||
-        !j.seated()) {
+    if (!j.startClient() || !j.passwordLogin("demo", "demo1234") || !j.goPlay() || !j.seated()) {
         std::fprintf(stderr, "bench_soak: %s\n", qPrintable(j.error));
         return 1;
     }

@@ -89,6 +89,14 @@ void LineConnection::handleMessage(const QByteArray &message) {
         emit authLine(QString::fromLatin1(words[1]), QString::fromLatin1(words[2]));
         return;
     }
+    if (!_window.isValid() || _window.elapsed() >= 1000) {
+        _window.start();
+        _linesInWindow = 0;
+    }
+    if (++_linesInWindow > MAX_LINES_PER_SECOND) {
+        close();
+        return;
+    }
     if (body.isEmpty() || !isBase64Text(body)) return;
     QString line = Base64::Decode(QString::fromLatin1(body));
     while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))

@@ -3,6 +3,7 @@
 #include "LineSink.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTcpSocket>
@@ -28,6 +29,8 @@ public:
     static constexpr int MAX_LINE = 2000;
     static constexpr qint64 MAX_UNSENT = 1024 * 1024;
     static constexpr int AUTH_WAIT_MS = 15000;
+    // A client never needs more; one that floods is cut off.
+    static constexpr int MAX_LINES_PER_SECOND = 50;
 
 signals:
     void authLine(const QString &a, const QString &c);
@@ -45,4 +48,6 @@ private:
     bool _closing = false;
     bool _closedAnnounced = false;
     QTimer _authTimer;
+    QElapsedTimer _window;
+    int _linesInWindow = 0;
 };

@@ -248,8 +248,10 @@ void PokerTable::handleLine(const QString &name, LineSink *sink, const QString &
         // ready as soon as it ends: his client saw no start, so it will not
         // send another.
         if (m->seat < 0 || m->ready || m->sittingOut || m->points <= 0) return;
-        if (_phase == Idle) setReady(*m);
-        else if (!m->inHand) m->readyNext = true;
+        if (_phase == Idle)
+            setReady(*m);
+        else if (!m->inHand)
+            m->readyNext = true;
     } else if (word == QLatin1String("chat")) {
         const QString text = ChatLine::clean(line.mid(5));
         if (!text.isEmpty()) broadcast(QStringLiteral("chat %1: %2").arg(name, text));

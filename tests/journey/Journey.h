@@ -184,7 +184,8 @@ public:
                 [&] {
                     for (const QString &name : seatedHere()) {
                         Player *p = tableDisplay()->seatView(name);
-                        if (p && !p->isOwnSeat() && (!p->picture() || p->picture()->pixmap().isNull())) return false;
+                        if (p && !p->isOwnSeat() && (!p->picture() || p->picture()->pixmap().isNull()))
+                            return false;
                     }
                     return true;
                 },

@@ -314,12 +314,28 @@ void tst_StandinService::socketSurvivesBadClients() {
     noisy.line(QStringLiteral("creeaza 1 0 20 t 10"));
     noisy.line(QStringLiteral("chat"));
 
+    // Another player floods the room's chat.
+    Site::Account &other = s.site()->createAccount(QStringLiteral("other"));
+    other.password = QStringLiteral("pw");
+    const QString otherCid = post(s, "/mobile/login", form({{"email", "other"}, {"password", "pw"}})).mid(4);
+    const QString room = post(s, "/mobile/open-room", form({{"cid", otherCid}, {"param", "1"}}));
+    Raw chatter(port);
+    chatter.send(QStringLiteral("auth %1 %2\n").arg(element(room, "a"), element(room, "c")).toLatin1() +
+                 QByteArray(1, '\0'));
+    QTRY_VERIFY_WITH_TIMEOUT(chatter.lines().value(0).startsWith("auth ok"), 3000);
+    QByteArray burst;
+    for (int i = 0; i <= LineConnection::MAX_LINES_PER_SECOND; ++i)
+        burst += Base64::Encode(QStringLiteral("chat spam")).toLatin1() + "\n" + QByteArray(1, '\0');
+    chatter.send(burst);
+
     QTRY_VERIFY_WITH_TIMEOUT(flood.gone(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(chatter.gone(), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(badAuth.gone(), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(wrongTicket.gone(), 3000);
     QVERIFY(wrongTicket.lines().contains("auth error"));
 
     // The one who spoke nonsense is still served, and so is a newcomer.
+    QVERIFY(!noisy.gone());
     Raw good(port);
     good.send(lobbyTicket());
     QTRY_VERIFY_WITH_TIMEOUT(good.lines().value(0).startsWith("auth ok"), 3000);
