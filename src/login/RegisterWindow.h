@@ -1,16 +1,33 @@
 #pragma once
 
-#include "util/BaseWindow.h"
+#include "login/UserNameForm.h"
 
-class RegisterWindow : public BaseWindow {
+class CustomComboBox;
+class TextBox;
+
+// Makes a site account for a Facebook identity that has none: a user name the
+// site accepts and a country, then the same command as a login.
+class RegisterWindow : public UserNameForm {
     Q_OBJECT
 public:
-    explicit RegisterWindow(const QString &facebookId, const QString &email, QGraphicsItem *parent = nullptr);
+    RegisterWindow(const QString &facebookId, const QString &email, QGraphicsItem *parent = nullptr);
+
+    void updateLang() override;
+
+    CustomComboBox *countryPicker() const { return _countryPicker; }
 
 protected:
     void build() override;
+    QString windowId() const override;
+    void onSave() override;
+    QString initialEmail() const override { return _email; }
+    bool emailEditable() const override { return false; }
 
 private:
-    QString _facebookId;
+    void onSaveReply(const QString &reply);
+
+    QString _sourceId;
     QString _email;
+    TextBox *_countryLabel = nullptr;
+    CustomComboBox *_countryPicker = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "util/TextBox.h"
 #include "util/TextInput.h"
 
+#include <QUrl>
+
 QString Util::GOOGLE_PLAY_LICENSE_KEY() {
     return BuildSettings::current().storePublicKey;
 }
@@ -30,6 +32,13 @@ HitArea *Util::createHitArea(qreal x, qreal y, int width, int height, QGraphicsI
     auto *area = new HitArea(width, height, parent);
     area->setPos(x, y);
     return area;
+}
+
+bool Util::isWebAddress(const QString &address) {
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 // ---- Hand evaluator ----

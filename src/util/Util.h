@@ -35,6 +35,9 @@ public:
     // An unseen touch area; hand it the control with HitArea::setControl (or
     // the control's setHitArea) and put it in the control's parent.
     static HitArea *createHitArea(qreal x, qreal y, int width, int height, QGraphicsItem *parent = nullptr);
+    // An http or https address with a host: the only kind of outside link
+    // that is opened, and of outside picture that is loaded.
+    static bool isWebAddress(const QString &address);
     // Hand evaluator. The cards of the best poker hand among five distinct
     // cards: five cards, or the four of four of a kind. Anything else (invalid
     // records, repeats, another count) gives its valid cards, highest first.

@@ -1,15 +1,11 @@
 #include "game/joc/components/UserPictureRequest.h"
 
 #include "util/BuildSettings.h"
+#include "util/Util.h"
 #include "util/WebClient.h"
 
-#include <QUrl>
-
 bool UserPictureRequest::isPictureAddress(const QString &reply) {
-    const QUrl url(reply, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()) return false;
-    const QString scheme = url.scheme();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return Util::isWebAddress(reply);
 }
 
 void UserPictureRequest::load(const QString &userName, QObject *receiver,
