@@ -37,6 +37,7 @@
 #include "login/LoginWindow.h"
 #include "login/RoomElement.h"
 #include "login/RoomWindow.h"
+#include "login/SettingsWindow.h"
 #include "login/WantToLeaveGame.h"
 #include "quarlixPoker.h"
 #include "util/BuildSettings.h"
@@ -344,11 +345,23 @@ public:
                shot("10-lobby");
     }
 
+    // The header's menu button, the settings tab, and "Logout" on the settings screen.
     bool logout() {
-        root->handleLine(QStringLiteral("logout"));
-        return waitFor([&] { return root->currentWindowId() == TabWindow::LOGIN_WINDOW; }, 3000,
-                       "the login screen") &&
-               check(HeaderWindow::_userName.isEmpty(), "the header is emptied") && shot("11-logout");
+        SceneInput::tap(scene(), root->header()->mapToScene(HeaderWindow::menuTouchArea().center()));
+        if (!waitFor([&] { return root->isTabMenuShown(); }, 3000, "the tab menu")) return false;
+        TabWindow *menu = root->tabMenu();
+        if (!waitFor([&] { return !menu->animation() || menu->animation()->state() == QAbstractAnimation::Stopped; },
+                     3000, "the tab menu to slide in"))
+            return false;
+        tap(menu->tabRow(TabWindow::SETTINGS_WINDOW));
+        auto *settings = qobject_cast<SettingsWindow *>(root->screen(TabWindow::SETTINGS_WINDOW));
+        if (!waitFor([&] { return root->currentWindowId() == TabWindow::SETTINGS_WINDOW && settings; }, 3000,
+                     "the settings screen"))
+            return false;
+        shot("11-settings");
+        tap(settings->logoutButton());
+        return waitFor([&] { return root->currentWindowId() == TabWindow::LOGIN_WINDOW; }, 3000, "the login screen") &&
+               check(HeaderWindow::_userName.isEmpty(), "the header is emptied") && shot("12-logout");
     }
 
     bool guestLogin() {
@@ -358,7 +371,7 @@ public:
             return false;
         return waitFor([&] { return HeaderWindow::_userName.startsWith(QStringLiteral("guest_")); }, 5000,
                        "the header to name the guest") &&
-               shot("12-guest");
+               shot("13-guest");
     }
 
     void stop() {
