@@ -40,6 +40,7 @@
 #include "login/SettingsWindow.h"
 #include "login/WantToLeaveGame.h"
 #include "quarlixPoker.h"
+#include "util/ArtPiece.h"
 #include "util/BuildSettings.h"
 #include "util/CustomButton.h"
 #include "util/CustomYellowButton.h"
@@ -357,6 +358,9 @@ public:
         auto *settings = qobject_cast<SettingsWindow *>(root->screen(TabWindow::SETTINGS_WINDOW));
         if (!waitFor([&] { return root->currentWindowId() == TabWindow::SETTINGS_WINDOW && settings; }, 3000,
                      "the settings screen"))
+            return false;
+        // Its country list and notification status come back from the stand-in.
+        if (!waitFor([&] { return !quarlixPoker::loadAnimation->isVisible(); }, 5000, "the settings' replies"))
             return false;
         shot("11-settings");
         tap(settings->logoutButton());
