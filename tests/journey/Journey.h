@@ -325,16 +325,8 @@ public:
     // The table's menu button, the lobby's tab, and "leave" on the overlay.
     bool leaveTable() {
         const QString name = HeaderWindow::_userName;
-        SceneInput::tap(scene(), table()->router()->mapToScene(QPointF(770, 40)));
-        if (!waitFor([&] { return root->isTabMenuShown(); }, 3000, "the tab menu")) return false;
-        TabWindow *menu = root->tabMenu();
-        if (!waitFor(
-                [&] {
-                    return !menu->animation() || menu->animation()->state() == QAbstractAnimation::Stopped;
-                },
-                3000, "the tab menu to slide in"))
-            return false;
-        tap(menu->tabRow(TabWindow::ROOM_WINDOW));
+        if (!openTabMenu(table()->router()->mapToScene(QPointF(770, 40)))) return false;
+        tap(root->tabMenu()->tabRow(TabWindow::ROOM_WINDOW));
         auto *overlay = qobject_cast<WantToLeaveGame *>(root->leaveTableOverlay());
         if (!check(overlay != nullptr, "the leave-table overlay")) return false;
         shot("10-leave-overlay");
@@ -348,23 +340,20 @@ public:
 
     // The header's menu button, the settings tab, and "Logout" on the settings screen.
     bool logout() {
-        SceneInput::tap(scene(), root->header()->mapToScene(HeaderWindow::menuTouchArea().center()));
-        if (!waitFor([&] { return root->isTabMenuShown(); }, 3000, "the tab menu")) return false;
-        TabWindow *menu = root->tabMenu();
-        if (!waitFor([&] { return !menu->animation() || menu->animation()->state() == QAbstractAnimation::Stopped; },
-                     3000, "the tab menu to slide in"))
-            return false;
-        tap(menu->tabRow(TabWindow::SETTINGS_WINDOW));
+        if (!openTabMenu(root->header()->mapToScene(HeaderWindow::menuTouchArea().center()))) return false;
+        tap(root->tabMenu()->tabRow(TabWindow::SETTINGS_WINDOW));
         auto *settings = qobject_cast<SettingsWindow *>(root->screen(TabWindow::SETTINGS_WINDOW));
         if (!waitFor([&] { return root->currentWindowId() == TabWindow::SETTINGS_WINDOW && settings; }, 3000,
                      "the settings screen"))
             return false;
         // Its country list and notification status come back from the stand-in.
-        if (!waitFor([&] { return !quarlixPoker::loadAnimation->isVisible(); }, 5000, "the settings' replies"))
+        if (!waitFor([&] { return !quarlixPoker::loadAnimation->isVisible(); }, 5000,
+                     "the settings' replies"))
             return false;
         shot("11-settings");
         tap(settings->logoutButton());
-        return waitFor([&] { return root->currentWindowId() == TabWindow::LOGIN_WINDOW; }, 3000, "the login screen") &&
+        return waitFor([&] { return root->currentWindowId() == TabWindow::LOGIN_WINDOW; }, 3000,
+                       "the login screen") &&
                check(HeaderWindow::_userName.isEmpty(), "the header is emptied") && shot("12-logout");
     }
 
@@ -440,6 +429,15 @@ private:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         return done() || fail(QStringLiteral("waited %1 ms for %2").arg(ms).arg(QLatin1String(what)));
+    }
+    // A tap on a menu button, then the tab menu in place.
+    bool openTabMenu(const QPointF &button) {
+        SceneInput::tap(scene(), button);
+        if (!waitFor([&] { return root->isTabMenuShown(); }, 3000, "the tab menu")) return false;
+        TabWindow *menu = root->tabMenu();
+        return waitFor(
+            [&] { return !menu->animation() || menu->animation()->state() == QAbstractAnimation::Stopped; },
+            3000, "the tab menu to slide in");
     }
     void tap(QGraphicsItem *item) {
         SceneInput::tap(scene(), item->mapToScene(item->boundingRect().center()));
