@@ -1,0 +1,335 @@
+#include "GuestCipher.h"
+#include "LineConnection.h"
+#include "Standin.h"
+#include "WebService.h"
+
+#include "util/Base64.h"
+
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+const QString Key = QStringLiteral("testkeytestkeytest");
+const QString Symbols = QStringLiteral("8MGno_xTPCezkZH0gjdD~KUa2Vyw4Y.f5Wst6cQF7RAmr1bBSvNiEILu-93JqOpXlh");
+
+Standin::Options options(bool gift = false) {
+    Standin::Options o;
+    o.sitePort = o.paymentPort = o.staticPort = o.helpPort = o.socketPort = 0;
+    o.handshakeKey = Key;
+    o.handshakeSymbols = Symbols;
+    o.site.seed = 5;
+    o.site.giftOn = gift;
+    o.site.inviteDelayMs = 0;
+    o.site.lobbyChatMs = 0;
+    return o;
+}
+
+WebService::Fields form(std::initializer_list<std::pair<const char *, QString>> pairs) {
+    WebService::Fields f;
+    for (const auto &[k, v] : pairs)
+        f.insert(QString::fromLatin1(k), v);
+    return f;
+}
+
+QString post(Standin &s, const QString &path, const WebService::Fields &f) {
+    return QString::fromUtf8(s.web()->answer(QStringLiteral("POST"), path, f).body);
+}
+
+QString login(Standin &s) {
+    return post(s, "/mobile/login", form({{"email", "demo"}, {"password", "demo1234"}})).mid(4);
+}
+
+QString element(const QString &xml, const QString &name) {
+    const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>").arg(name));
+    return re.match(xml).captured(1);
+}
+
+// A raw client of the socket server.
+struct Raw {
+    QTcpSocket socket;
+    QByteArray in;
+    explicit Raw(quint16 port) {
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.waitForConnected(3000);
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { in.append(socket.readAll()); });
+    }
+    void send(const QByteArray &bytes) {
+        socket.write(bytes);
+        socket.flush();
+    }
+    void line(const QString &text) { send(Base64::Encode(text).toLatin1() + "\n" + QByteArray(1, '\0')); }
+    QStringList lines() const {
+        QStringList out;
+        for (const QByteArray &m : in.split('\0'))
+            if (!m.isEmpty()) out.append(Base64::Decode(QString::fromLatin1(m)));
+        return out;
+    }
+    bool gone() const { return socket.state() == QAbstractSocket::UnconnectedState; }
+};
+} // namespace
+
+class tst_StandinService : public QObject {
+    Q_OBJECT
+private slots:
+    void refusals_data();
+    void refusals();
+    void passwordLoginAndCaptcha();
+    void guestHandshake();
+    void giftOncePerDay();
+    void purchaseCreditedOnce();
+    void socketSurvivesBadClients();
+};
+
+void tst_StandinService::refusals_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("fields"); // key=value; "$cid" is the demo login's cid
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("login without fields") << "POST"
+                                          << "/mobile/login" << QStringList() << "error 1";
+    QTest::newRow("login wrong password")
+        << "POST"
+        << "/mobile/login" << QStringList{"email=demo", "password=x"} << "error 1";
+    QTest::newRow("login unknown user")
+        << "POST"
+        << "/mobile/login" << QStringList{"email=nobody", "password=x"} << "error 1";
+    QTest::newRow("rooms unknown cid") << "POST"
+                                       << "/mobile/rooms" << QStringList{"cid=abc"} << "error 1";
+    QTest::newRow("open-room bad id")
+        << "POST"
+        << "/mobile/open-room" << QStringList{"cid=$cid", "param=1x"} << "error 2";
+    QTest::newRow("open-room unknown room")
+        << "POST"
+        << "/mobile/open-room" << QStringList{"cid=$cid", "param=99"} << "error 2";
+    QTest::newRow("open-game no room")
+        << "POST"
+        << "/mobile/open-game" << QStringList{"cid=$cid", "numarJoc=1"} << "error 2";
+    QTest::newRow("open-game unknown table")
+        << "POST"
+        << "/mobile/open-game" << QStringList{"cid=$cid", "camera=1", "numarJoc=777"} << "error 5";
+    QTest::newRow("open-game table of another room")
+        << "POST"
+        << "/mobile/open-game" << QStringList{"cid=$cid", "camera=2", "numarJoc=1"} << "error 5";
+    QTest::newRow("create: opening under 10")
+        << "POST"
+        << "/mobile/open-game" << QStringList{"cid=$cid", "camera=1", "numarJoc=-1", "tp=0", "tm=30", "clr=5"}
+        << "error 3";
+    QTest::newRow("create: time-out under 10")
+        << "POST"
+        << "/mobile/open-game" << QStringList{"cid=$cid", "camera=1", "numarJoc=-1", "tp=0", "tm=5", "clr=10"}
+        << "error 3";
+    QTest::newRow("create: opening over the points")
+        << "POST"
+        << "/mobile/open-game"
+        << QStringList{"cid=$cid", "camera=1", "numarJoc=-1", "tp=0", "tm=30", "clr=99999999"} << "error 4";
+    QTest::newRow("profile of nobody")
+        << "POST"
+        << "/mobile/get-profile-info" << QStringList{"userName=zz"} << "error 1";
+    QTest::newRow("confirm gift never offered")
+        << "POST"
+        << "/mobile/confirm-slot-machine-data"
+        << QStringList{"cid=$cid", "giftId=1", "gameId=1", "bonus=1", "points=1"} << "error 2";
+    QTest::newRow("gift withheld") << "POST"
+                                   << "/mobile/generate-slot-machine-data" << QStringList{"cid=$cid"}
+                                   << "error 5";
+    QTest::newRow("confirm-guest garbage") << "POST"
+                                           << "/mobile/confirm-guest" << QStringList{"data=%%%"} << "error 2";
+    QTest::newRow("user name with a blank")
+        << "GET"
+        << "/mobile/check-username" << QStringList{"username=a b"} << "error 2";
+    QTest::newRow("user name taken") << "GET"
+                                     << "/mobile/check-username" << QStringList{"username=demo"} << "error 1";
+    QTest::newRow("country unknown") << "POST"
+                                     << "/mobile/update-country" << QStringList{"cid=$cid", "regCountry=77"}
+                                     << "error 2";
+    QTest::newRow("registration bad e-mail")
+        << "POST"
+        << "/mobile/create-facebook-account"
+        << QStringList{"regEmail=nope", "regUsername=newone", "regCountry=1", "regFacebookId=5"} << "error 1";
+    QTest::newRow("registration name taken")
+        << "POST"
+        << "/mobile/create-facebook-account"
+        << QStringList{"regEmail=a@b.cd", "regUsername=demo", "regCountry=1", "regFacebookId=5"} << "error 4";
+    QTest::newRow("facebook check bad token")
+        << "POST"
+        << "/mobile/check-facebook" << QStringList{"accessToken=x"} << "error 1";
+    QTest::newRow("facebook check no account")
+        << "POST"
+        << "/mobile/check-facebook" << QStringList{"accessToken=fb-123"} << "error 2";
+    QTest::newRow("GET of a posted request") << "GET"
+                                             << "/mobile/rooms" << QStringList{"cid=$cid"} << "error";
+    QTest::newRow("unknown request") << "POST"
+                                     << "/mobile/drop-tables" << QStringList() << "error";
+    QTest::newRow("unknown path") << "GET"
+                                  << "/etc/passwd" << QStringList() << "error";
+    QTest::newRow("picture outside the folders") << "GET"
+                                                 << "/images/avatars/../../x.png" << QStringList() << "error";
+    QTest::newRow("payment on the plain host") << "POST"
+                                               << "/secure/sms/packagesiosnew" << QStringList() << "error";
+}
+
+void tst_StandinService::refusals() {
+    QFETCH(QString, method);
+    QFETCH(QString, path);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, reply);
+    Standin s(options());
+    QString error;
+    QVERIFY(s.start(&error));
+    const QString cid = login(s);
+    WebService::Fields f;
+    for (QString kv : fields) {
+        kv.replace(QLatin1String("$cid"), cid);
+        f.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    }
+    QCOMPARE(QString::fromUtf8(s.web()->answer(method, path, f).body), reply);
+}
+
+void tst_StandinService::passwordLoginAndCaptcha() {
+    Standin s(options());
+    QString error;
+    QVERIFY(s.start(&error));
+    const QString reply = post(s, "/mobile/login", form({{"email", "demo"}, {"password", "demo1234"}}));
+    QVERIFY(reply.startsWith("cid="));
+    const QString cid = reply.mid(4);
+    QVERIFY(!cid.isEmpty() && !cid.contains(' '));
+    const QString rooms = post(s, "/mobile/rooms", form({{"cid", cid}, {"gameName", "poker"}}));
+    QCOMPARE(element(rooms, "rating"), QString("5000"));
+    QCOMPARE(element(rooms, "userName"), QString("demo"));
+    QVERIFY(rooms.count("<room>") >= 3);
+    // The e-mail address logs in too.
+    QVERIFY(post(s, "/mobile/login", form({{"email", "DEMO@example.com"}, {"password", "demo1234"}}))
+                .startsWith("cid="));
+
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(post(s, "/mobile/login", form({{"email", "demo"}, {"password", "bad"}})),
+                 QString("error 1"));
+    QCOMPARE(post(s, "/mobile/login", form({{"email", "demo"}, {"password", "bad"}})), QString("error=2"));
+    // Now the right password alone is not enough.
+    QCOMPARE(post(s, "/mobile/login", form({{"email", "demo"}, {"password", "demo1234"}})),
+             QString("error=2"));
+    const QByteArray picture =
+        s.web()->answer("GET", "/mobile/request-captcha", form({{"email", "demo"}})).body;
+    QVERIFY(QImage::fromData(picture).width() > 0);
+    const QString code = s.site()->account("demo")->captcha;
+    QVERIFY(post(s, "/mobile/login", form({{"email", "demo"}, {"password", "demo1234"}, {"captcha", code}}))
+                .startsWith("cid="));
+}
+
+void tst_StandinService::guestHandshake() {
+    Standin s(options());
+    QString error;
+    QVERIFY(s.start(&error));
+    QVERIFY(s.guestLoginReady());
+    const GuestCipher cipher(Key, Symbols);
+    const QString token = cipher.decrypt(post(s, "/mobile/request-guest", {}));
+    QVERIFY(token != "false" && !token.isEmpty());
+    const QString data = cipher.encrypt(token + " " + token);
+    const QString reply = post(s, "/mobile/confirm-guest", form({{"data", data}}));
+    const QString cid = element(reply, "cid");
+    QVERIFY(element(reply, "userName").startsWith("guest_"));
+    QCOMPARE(element(post(s, "/mobile/rooms", form({{"cid", cid}})), "userName"), element(reply, "userName"));
+    // A token serves once, and only the token twice proves the key.
+    QCOMPARE(post(s, "/mobile/confirm-guest", form({{"data", data}})), QString("error 2"));
+    const QString next = cipher.decrypt(post(s, "/mobile/request-guest", {}));
+    QCOMPARE(post(s, "/mobile/confirm-guest", form({{"data", cipher.encrypt(next)}})), QString("error 2"));
+    const GuestCipher other(QStringLiteral("otherkeyotherkeyot"), Symbols);
+    QCOMPARE(post(s, "/mobile/confirm-guest", form({{"data", other.encrypt(next + " " + next)}})),
+             QString("error 2"));
+}
+
+void tst_StandinService::giftOncePerDay() {
+    Standin s(options(true));
+    QString error;
+    QVERIFY(s.start(&error));
+    const QString cid = login(s);
+    const QString gift =
+        post(s, "/mobile/generate-slot-machine-data", form({{"cid", cid}, {"appType", "0"}}));
+    const QStringList parts = gift.split('_');
+    QCOMPARE(parts.size(), 4);
+    QCOMPARE(post(s, "/mobile/generate-slot-machine-data", form({{"cid", cid}})),
+             gift); // same gift until taken
+    auto confirm = [&](const QString &points) {
+        return post(s, "/mobile/confirm-slot-machine-data",
+                    form({{"cid", cid},
+                          {"giftId", parts[0]},
+                          {"gameId", parts[1]},
+                          {"bonus", parts[2]},
+                          {"points", points}}));
+    };
+    QCOMPARE(confirm(QString::number(parts[3].toInt() + 1)), QString("error 3")); // not the gift offered
+    QCOMPARE(confirm(parts[3]), QString("ok"));
+    QCOMPARE(s.site()->account("demo")->points, 5000 + parts[3].toLongLong() * parts[2].toLongLong());
+    QCOMPARE(confirm(parts[3]), QString("error 4"));
+    QCOMPARE(post(s, "/mobile/generate-slot-machine-data", form({{"cid", cid}})), QString("error 4"));
+}
+
+void tst_StandinService::purchaseCreditedOnce() {
+    Standin s(options());
+    QString error;
+    QVERIFY(s.start(&error));
+    auto credit = [&](const QString &package, const QString &record) {
+        return QString::fromUtf8(
+            s.web()
+                ->answer(
+                    "POST", "/secure/sms/givepointsandroid",
+                    form({{"packageId", package}, {"userName", "demo"}, {"receipt", Base64::Encode(record)}}))
+                .body);
+    };
+    const QString record = R"({"productId":"chips_small","receipt":{"purchaseToken":"tok-1"}})";
+    // The payment service lives on the payment host only.
+    QCOMPARE(credit("chips_small", record), QString("error"));
+    s.web()->setPaymentHost(true);
+    QCOMPARE(credit("chips_medium", record), QString("error")); // the receipt names another package
+    QCOMPARE(credit("chips_small", "not json"), QString("error"));
+    QCOMPARE(credit("chips_small", record), QString("chips_small 5000"));
+    QCOMPARE(credit("chips_small", record), QString("error")); // once per purchase
+    QCOMPARE(s.site()->account("demo")->points, 10000);
+}
+
+void tst_StandinService::socketSurvivesBadClients() {
+    Standin s(options());
+    QString error;
+    QVERIFY(s.start(&error));
+    const quint16 port = s.socketPort();
+    const QString cid = login(s);
+    auto lobbyTicket = [&] {
+        const QString x = post(s, "/mobile/open-room", form({{"cid", cid}, {"param", "1"}}));
+        return QStringLiteral("auth %1 %2\n").arg(element(x, "a"), element(x, "c")).toLatin1() +
+               QByteArray(1, '\0');
+    };
+
+    Raw flood(port);
+    flood.send(QByteArray(LineConnection::MAX_MESSAGE + 10, 'x')); // never a zero byte
+    Raw badAuth(port);
+    badAuth.send(QByteArray("hello there\n") + QByteArray(1, '\0'));
+    Raw wrongTicket(port);
+    wrongTicket.send(QByteArray("auth nope nope\n") + QByteArray(1, '\0'));
+    Raw noisy(port);
+    noisy.send(lobbyTicket());
+    QTRY_VERIFY_WITH_TIMEOUT(noisy.lines().value(0).startsWith("auth ok"), 3000);
+    noisy.send(QByteArray("!!not base64!!\n") + QByteArray(1, '\0'));
+    noisy.send(QByteArray(1, '\0'));
+    noisy.line(QString(5000, 'a'));
+    noisy.line(QStringLiteral("creeaza 1 0 20 t 10"));
+    noisy.line(QStringLiteral("chat"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(flood.gone(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(badAuth.gone(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(wrongTicket.gone(), 3000);
+    QVERIFY(wrongTicket.lines().contains("auth error"));
+
+    // The one who spoke nonsense is still served, and so is a newcomer.
+    Raw good(port);
+    good.send(lobbyTicket());
+    QTRY_VERIFY_WITH_TIMEOUT(good.lines().value(0).startsWith("auth ok"), 3000);
+    QVERIFY(good.lines().contains("eAici demo 5000 x ro 3 1"));
+    QVERIFY(good.lines().contains("creeaza 1 0 20 t 10"));
+    good.line(QStringLiteral("chat hello  there"));
+    QTRY_VERIFY_WITH_TIMEOUT(good.lines().contains("chat demo: hello  there"), 3000);
+    // The second lobby connection of the same user replaced the first.
+    QTRY_VERIFY_WITH_TIMEOUT(noisy.gone(), 3000);
+}
+
+QTEST_MAIN(tst_StandinService)
+#include "tst_StandinService.moc"
