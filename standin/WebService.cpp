@@ -578,7 +578,7 @@ WebService::Reply WebService::help(const QString &language) {
     };
     static const Page En[] = {
         {"Rules",
-         "<font size=\"5\" color=\"#66001A\"><b>Five-card draw with a fixed opening</b></font><br>"
+         "<font size=\"20\" color=\"#66001A\"><b>Five-card draw with a fixed opening</b></font><br>"
          "Every player gets five cards. In turn each player opens or folds: the first to open names the "
          "amount, the others open with exactly that amount.<p>Then every player still in may change up to "
          "five cards, one round of bets follows, and the best hand wins the pot.</p>"
@@ -593,7 +593,7 @@ WebService::Reply WebService::help(const QString &language) {
          "chip store add to them.</p>"}};
     static const Page Ro[] = {
         {"Reguli",
-         "<font size=\"5\" color=\"#66001A\"><b>Poker cu cinci carti si deschidere fixa</b></font><br>"
+         "<font size=\"20\" color=\"#66001A\"><b>Poker cu cinci carti si deschidere fixa</b></font><br>"
          "Fiecare jucator primeste cinci carti. Pe rand, fiecare deschide sau renunta: primul care deschide "
          "alege suma, ceilalti deschid cu exact aceeasi suma.<p>Apoi fiecare jucator ramas poate schimba "
          "pana "
