@@ -36,6 +36,9 @@ public:
         gift = true;
         Platform::setBrowser(&browser);
     }
+    ~JourneyMore() { Platform::setBrowser(nullptr); }
+    JourneyMore(const JourneyMore &) = delete;
+    JourneyMore &operator=(const JourneyMore &) = delete;
 
     // The room list asks for the day's gift, which opens the slot machine.
     bool giftOffered() {
