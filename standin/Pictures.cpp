@@ -158,7 +158,11 @@ QByteArray Pictures::draw(const QString &path) const {
     if (dir == QLatin1String("/images/avatars/")) return png(avatar(name));
     if (dir == QLatin1String("/images/ui/flags/")) return png(flag(name));
     if (dir == QLatin1String("/static/images/gifts/")) return png(roomPicture(name));
-    if (dir == QLatin1String("/images/ui/payment/")) return png(chips(1 + int(qHash(name) % 4)));
+    if (dir == QLatin1String("/images/ui/payment/")) {
+        // "chips1" to "chips4": as many stacks as the name's last digit says.
+        const int stacks = name.back().isDigit() ? name.back().digitValue() : 1;
+        return png(chips(qBound(1, stacks, 4)));
+    }
     if (dir == QLatin1String("/images/games/") || dir == QLatin1String("/images/promo/"))
         return png(icon(name));
     return {};

@@ -33,7 +33,7 @@ public:
         int failedLogins = 0;
         QString captcha;
         QDate giftDay;
-        QString gift; // the gift on offer today, as sent
+        QString gift; // the gift on offer, as sent: the record a confirmation is checked against
         bool notificationsOff = false;
     };
     struct Country {
@@ -60,7 +60,7 @@ public:
         quint32 seed = 0;
         int inviteDelayMs = 40000;
         int lobbyChatMs = 60000;
-        bool giftOn = false;
+        bool giftOn = true; // the day's gift is offered; off withholds it
         int botsPerTable = 3;
         int turnSeconds = 20; // the time-out of the site's own tables
     };

@@ -10,6 +10,7 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -194,25 +195,72 @@ WebService::Reply WebService::mobile(const QString &name, const Fields &f) {
                        .arg(QLatin1String(g[0]), _staticUrl, QLatin1String(g[1]));
         return xml(out + QStringLiteral("</games>"));
     }
-    if (name == QLatin1String("load-rolling-feeds")) {
-        const bool ro = f.value(QStringLiteral("language")) == QLatin1String("ro");
-        return xml(
-            ro ? QStringLiteral("<feeds><feed>Bine ai venit la <bold>stand-in</bold>!</feed>"
-                                "<feed>Botii joaca la fiecare masa.</feed></feeds>")
-               : QStringLiteral("<feeds><feed>Welcome to the <bold>stand-in</bold>!</feed>"
-                                "<feed>Bots play at every table.</feed>"
-                                "<feed>Tap <bold>Go Play!</bold> to join the busiest room.</feed></feeds>"));
-    }
-    if (name == QLatin1String("load-feeds")) {
-        return xml(QStringLiteral(
-                       "<feeds><feed showInTitle=\"1\"><link>goPlay</link>"
-                       "<title x=\"10\" y=\"5\" width=\"580\" height=\"30\" fontSize=\"18\">News</title>"
-                       "<img x=\"10\" y=\"40\" width=\"100\" height=\"100\">%1/images/promo/cards.png</img>"
-                       "<text x=\"120\" y=\"40\" width=\"470\" height=\"100\" bold=\"false\" fontSize=\"14\">"
-                       "Every table has bots.&amp;nTap here to play now.</text></feed></feeds>")
-                       .arg(_staticUrl));
-    }
+    if (name == QLatin1String("load-rolling-feeds")) return rollingNews(f.value(QStringLiteral("language")));
+    if (name == QLatin1String("load-feeds")) return news(f.value(QStringLiteral("language")));
     return text(QStringLiteral("error"));
+}
+
+namespace {
+bool romanian(const QString &language) {
+    return language == QLatin1String("ro");
+}
+} // namespace
+
+// The ticker writes a blank before every run, so no run starts with punctuation.
+WebService::Reply WebService::rollingNews(const QString &language) {
+    if (romanian(language))
+        return xml(
+            QStringLiteral("<feeds><feed>Bine ai venit pe site-ul <bold>stand-in</bold></feed>"
+                           "<feed>Botii joaca la fiecare masa, zi si noapte</feed>"
+                           "<feed>Apasa <bold>Go Play!</bold> ca sa intri in camera cea mai plina</feed>"
+                           "</feeds>"));
+    return xml(QStringLiteral("<feeds><feed>Welcome to the <bold>stand-in</bold> of the site</feed>"
+                              "<feed>Bots play at every table, day and night</feed>"
+                              "<feed>Tap <bold>Go Play!</bold> to join the busiest room</feed></feeds>"));
+}
+
+// Three items, one per kind of link: a word for the entry object, a screen to
+// open, and a page for the browser. The first names the news tab.
+WebService::Reply WebService::news(const QString &language) {
+    struct Item {
+        const char *link;
+        const char *picture;
+        const char *title[2];
+        const char *text[2];
+    };
+    static const Item Items[] = {
+        {"goPlay",
+         "cards",
+         {"Bots at every table", "Boti la fiecare masa"},
+         {"Every room has tables with bots waiting for a player.&amp;nTap here to sit down in the busiest "
+          "room.",
+          "Fiecare camera are mese cu boti care asteapta un jucator.&amp;nApasa aici ca sa te asezi in "
+          "camera "
+          "cea mai plina."}},
+        {"openWindow helpWindow",
+         "rules",
+         {"How to play", "Cum se joaca"},
+         {"Five cards, one opening, one change of cards and one round of bets.&amp;nTap here for the rules.",
+          "Cinci carti, o deschidere, un schimb de carti si o tura de pariuri.&amp;nApasa aici pentru "
+          "reguli."}},
+        {"https://example.com/news",
+         "chips",
+         {"Daily gift", "Cadoul zilei"},
+         {"Every day the slot machine spins a gift of points for you.&amp;nTap here for the news page.",
+          "In fiecare zi aparatul iti da un cadou de puncte.&amp;nApasa aici pentru pagina de stiri."}}};
+    const int ro = romanian(language) ? 1 : 0;
+    QString out = QStringLiteral("<feeds>");
+    for (const Item &item : Items)
+        out += QStringLiteral("<feed%1><link>%2</link>"
+                              "<title x=\"10\" y=\"5\" width=\"580\" height=\"30\" fontSize=\"18\" "
+                              "fontColor=\"6684698\">%3</title>"
+                              "<img x=\"10\" y=\"40\" width=\"90\" height=\"90\">%4/images/promo/%5.png</img>"
+                              "<text x=\"110\" y=\"40\" width=\"480\" height=\"90\" bold=\"false\" "
+                              "fontSize=\"14\">%6</text></feed>")
+                   .arg(&item == Items ? QStringLiteral(" showInTitle=\"1\"") : QString(),
+                        escaped(QLatin1String(item.link)), QLatin1String(item.title[ro]), _staticUrl,
+                        QLatin1String(item.picture), QLatin1String(item.text[ro]));
+    return xml(out + QStringLiteral("</feeds>"));
 }
 
 WebService::Reply WebService::login(const Fields &f) {
@@ -479,24 +527,44 @@ WebService::Reply WebService::packages() {
     return xml(out + QStringLiteral("</list>"));
 }
 
+namespace {
+// What identifies one purchase in its receipt: the store's purchase token when
+// the receipt carries one, else the whole receipt as compact JSON.
+QString purchaseTokenOf(const QJsonValue &receipt) {
+    if (receipt.isString()) return receipt.toString();
+    if (receipt.isObject()) {
+        const QJsonObject o = receipt.toObject();
+        for (const char *key : {"purchaseToken", "token"})
+            if (const QString t = o.value(QLatin1String(key)).toString(); !t.isEmpty()) return t;
+        return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    }
+    if (receipt.isArray())
+        return QString::fromUtf8(QJsonDocument(receipt.toArray()).toJson(QJsonDocument::Compact));
+    if (receipt.isDouble()) return QString::number(receipt.toDouble(), 'g', 17);
+    return QString();
+}
+} // namespace
+
 WebService::Reply WebService::givePoints(const Fields &f) {
     const QString packageId = f.value(QStringLiteral("packageId"));
-    Site::Account *a = _site->accountForLogin(f.value(QStringLiteral("userName")));
+    // The login name, as the client sends it; an e-mail address names nobody here.
+    Site::Account *a = _site->account(f.value(QStringLiteral("userName")));
     const Package *package = nullptr;
     for (const Package &p : Packages)
         if (packageId == QLatin1String(p.id)) package = &p;
     if (!a || !package) return text(QStringLiteral("error"));
-    // The receipt is the purchase record: it must name the package bought, and
-    // each purchase is credited once.
+    // The receipt is the purchase record: it must name the package bought (and
+    // so must the store's receipt inside it, when it names one), each purchase
+    // is credited once, and the points are the package's own, whatever was asked.
     const QJsonDocument record =
         QJsonDocument::fromJson(Base64::utf8_encode(Base64::Decode(f.value(QStringLiteral("receipt")))));
     if (!record.isObject() || record.object().value(QStringLiteral("productId")).toString() != packageId)
         return text(QStringLiteral("error"));
     const QJsonValue receipt = record.object().value(QStringLiteral("receipt"));
-    QString token = receipt.isObject() ? receipt.toObject().value(QStringLiteral("purchaseToken")).toString()
-                                       : receipt.toString();
-    if (token.isEmpty() && receipt.isObject())
-        token = QString::fromUtf8(QJsonDocument(receipt.toObject()).toJson(QJsonDocument::Compact));
+    if (receipt.isObject() && receipt.toObject().contains(QStringLiteral("productId")) &&
+        receipt.toObject().value(QStringLiteral("productId")).toString() != packageId)
+        return text(QStringLiteral("error"));
+    const QString token = purchaseTokenOf(receipt);
     if (token.isEmpty() || _creditedPurchases.contains(token)) return text(QStringLiteral("error"));
     _creditedPurchases.insert(token, a->login);
     a->points += package->points;
@@ -504,33 +572,43 @@ WebService::Reply WebService::givePoints(const Fields &f) {
 }
 
 WebService::Reply WebService::help(const QString &language) {
-    const bool ro = language == QLatin1String("ro");
     struct Page {
         const char *title;
         const char *body;
     };
     static const Page En[] = {
         {"Rules",
-         "<b>Five-card draw with a fixed opening</b><br>Every player gets five cards. In turn each "
-         "player opens or folds: the first to open names the amount, the others follow it. Then every "
-         "player may change up to five cards, one betting round follows, and the best hand wins the pot."},
-        {"Hands", "<b>From best to worst</b><br>Straight flush, four of a kind, full house, flush, straight, "
-                  "three of a kind, two pairs, a pair, high card. Equal hands share the pot."},
+         "<font size=\"20\" color=\"#66001A\"><b>Five-card draw with a fixed opening</b></font><br>"
+         "Every player gets five cards. In turn each player opens or folds: the first to open names the "
+         "amount, the others open with exactly that amount.<p>Then every player still in may change up to "
+         "five cards, one round of bets follows, and the best hand wins the pot.</p>"
+         "<i>Equal hands share the pot.</i>"},
+        {"Hands", "<b>From best to worst</b><br>Straight flush<br>Four of a kind<br>Full "
+                  "house<br>Flush<br>Straight<br>"
+                  "Three of a kind<br>Two pairs<br>A pair<br>High card"},
         {"Tables",
-         "<b>Sitting down</b><br>Join a table from the lobby or tap <b>Go Play!</b>. A turn lasts as long "
-         "as the table says; when time runs out the table plays for you."}};
+         "<b>Sitting down</b><br>Join a table from the lobby or tap <b>Go Play!</b> on the room list. A turn "
+         "lasts as long as the table says; when the time runs out the table plays for you: a fold in the "
+         "opening, no change of cards, a check when nothing is due.<p><u>Points</u>: the day's gift and the "
+         "chip store add to them.</p>"}};
     static const Page Ro[] = {
         {"Reguli",
-         "<b>Poker cu cinci carti si deschidere fixa</b><br>Fiecare jucator primeste cinci carti. Pe rand, "
-         "fiecare deschide sau renunta; apoi fiecare schimba carti, urmeaza o tura de pariuri, iar cea mai "
-         "buna mana castiga."},
+         "<font size=\"20\" color=\"#66001A\"><b>Poker cu cinci carti si deschidere fixa</b></font><br>"
+         "Fiecare jucator primeste cinci carti. Pe rand, fiecare deschide sau renunta: primul care deschide "
+         "alege suma, ceilalti deschid cu exact aceeasi suma.<p>Apoi fiecare jucator ramas poate schimba "
+         "pana "
+         "la cinci carti, urmeaza o tura de pariuri, iar cea mai buna mana castiga potul.</p>"
+         "<i>Mainile egale impart potul.</i>"},
         {"Maini",
-         "<b>De la cea mai buna</b><br>Chinta de culoare, careu, full, culoare, chinta, trei de un fel, "
-         "doua perechi, o pereche, carte mare."}};
+         "<b>De la cea mai buna la cea mai slaba</b><br>Chinta de culoare<br>Careu<br>Full<br>Culoare<br>"
+         "Chinta<br>Trei de un fel<br>Doua perechi<br>O pereche<br>Carte mare"},
+        {"Mese",
+         "<b>Cum te asezi</b><br>Intra la o masa din camera sau apasa <b>Go Play!</b> in lista camerelor. O "
+         "mutare dureaza cat spune masa; cand timpul trece, masa joaca pentru tine.<p><u>Puncte</u>: cadoul "
+         "zilei si magazinul de jetoane le adauga.</p>"}};
+    const Page *pages = language == QLatin1String("ro") ? Ro : En;
     QString out = QStringLiteral("<help>");
-    const Page *pages = ro ? Ro : En;
-    const int count = ro ? 2 : 3;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < 3; ++i)
         out += QStringLiteral("<TEXT TITLE=\"%1\"><![CDATA[%2]]></TEXT>")
                    .arg(QLatin1String(pages[i].title), QLatin1String(pages[i].body));
     return xml(out + QStringLiteral("</help>"));

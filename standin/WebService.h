@@ -58,6 +58,8 @@ private:
     Reply updateCountry(const Fields &f);
     Reply packages();
     Reply givePoints(const Fields &f);
+    Reply rollingNews(const QString &language);
+    Reply news(const QString &language);
     Reply help(const QString &language);
     Reply picture(const QString &path);
 
@@ -68,7 +70,7 @@ private:
     Pictures *_pictures;
     GuestCipher *_cipher;
     QString _staticUrl;
-    bool _giftOn = false;
+    bool _giftOn = true;
     bool _paymentHost = false;
     QHash<QString, QString> _pendingGuests;     // token -> true while unused
     QHash<QString, QString> _creditedPurchases; // purchase token -> login

@@ -36,8 +36,8 @@ int main(int argc, char **argv) {
     const QCommandLineOption caOut({QStringLiteral("ca-out")},
                                    QStringLiteral("Write the payment service's certificate (PEM) here."),
                                    QStringLiteral("file"));
-    const QCommandLineOption gift({QStringLiteral("gift")},
-                                  QStringLiteral("Offer the day's gift (withheld by default)."));
+    const QCommandLineOption noGift({QStringLiteral("no-gift")},
+                                    QStringLiteral("Withhold the day's gift (offered by default)."));
     const QCommandLineOption botDelay({QStringLiteral("bot-delay")},
                                       QStringLiteral("A bot's thinking time in ms."), QStringLiteral("ms"),
                                       QStringLiteral("1200"));
@@ -49,7 +49,7 @@ int main(int argc, char **argv) {
                                   QStringLiteral("Seed of the cards and the bots (0: random)."),
                                   QStringLiteral("n"), QStringLiteral("0"));
     parser.addOptions(
-        {site, payment, statics, help, socket, key, symbols, caOut, gift, botDelay, invite, seed});
+        {site, payment, statics, help, socket, key, symbols, caOut, noGift, botDelay, invite, seed});
     parser.process(app);
 
     Standin::Options o;
@@ -68,7 +68,7 @@ int main(int argc, char **argv) {
     o.handshakeKey = parser.value(key);
     o.handshakeSymbols = parser.value(symbols);
     o.caOut = parser.value(caOut);
-    o.site.giftOn = parser.isSet(gift);
+    o.site.giftOn = !parser.isSet(noGift);
     o.site.timing.botDelayMs = std::max(50, parser.value(botDelay).toInt());
     o.site.inviteDelayMs = std::max(0, parser.value(invite).toInt()) * 1000;
     o.site.seed = parser.value(seed).toUInt();

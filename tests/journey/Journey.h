@@ -81,8 +81,9 @@ public:
         QFile::remove(KeyValueStore::instance().filePath());
         KeyValueStore::instance().reload();
         Lang::populateLang(Lang::EN_LANG);
-        _caFile =
-            QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("journey-ca.pem");
+        // One file per process: journeys run side by side, each with its own stand-in's certificate.
+        _caFile = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                      .filePath(QStringLiteral("journey-ca-%1.pem").arg(QCoreApplication::applicationPid()));
         Standin::Options o;
         o.sitePort = o.paymentPort = o.staticPort = o.helpPort = o.socketPort = 0;
         o.handshakeKey = KEY;
@@ -92,6 +93,7 @@ public:
         o.site.inviteDelayMs = 0;
         o.site.lobbyChatMs = 0;
         o.site.turnSeconds = TURN_SECONDS;
+        o.site.giftOn = gift;
         o.site.timing.botDelayMs = botDelayMs;
         o.site.timing.betweenHandsMs = 500;
         standin = std::make_unique<Standin>(o);
@@ -288,6 +290,7 @@ public:
 
     int handsEnded() const { return _handsEnded; }
     bool fastReady = false;
+    bool gift = false; // the day's gift, which opens the slot machine after the login
     int botDelayMs = 150;
 
     // The next opening turn is left to the turn timer: the client folds by itself.
@@ -373,6 +376,7 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         standin.reset();
         root = nullptr;
+        if (!_caFile.isEmpty()) QFile::remove(_caFile);
     }
 
     std::unique_ptr<Standin> standin;
@@ -406,7 +410,7 @@ public:
         return t ? t->seatedNames() : QStringList();
     }
 
-private:
+protected:
     bool fail(const QString &why) {
         if (error.isEmpty()) error = why + QStringLiteral("; the table's last lines: ") + lastTableLines();
         return false;

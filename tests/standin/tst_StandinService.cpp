@@ -76,7 +76,8 @@ private slots:
     void passwordLoginAndCaptcha();
     void guestHandshake();
     void giftOncePerDay();
-    void purchaseCreditedOnce();
+    void purchaseCredit_data();
+    void purchaseCredit();
     void socketSurvivesBadClients();
 };
 
@@ -164,6 +165,9 @@ void tst_StandinService::refusals_data() {
                                   << "/etc/passwd" << QStringList() << "error";
     QTest::newRow("picture outside the folders") << "GET"
                                                  << "/images/avatars/../../x.png" << QStringList() << "error";
+    QTest::newRow("help in a language without a file: the client falls back")
+        << "GET"
+        << "/swf/help_poker_de.xml" << QStringList() << "error";
     QTest::newRow("payment on the plain host") << "POST"
                                                << "/secure/sms/packagesiosnew" << QStringList() << "error";
 }
@@ -264,27 +268,71 @@ void tst_StandinService::giftOncePerDay() {
     QCOMPARE(post(s, "/mobile/generate-slot-machine-data", form({{"cid", cid}})), QString("error 4"));
 }
 
-void tst_StandinService::purchaseCreditedOnce() {
+void tst_StandinService::purchaseCredit_data() {
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("record"); // the purchase record, sent Base64 as the receipt
+    QTest::addColumn<QString>("reply");
+    const QString small = R"({"productId":"chips_small","receipt":{"purchaseToken":"tok-1"}})";
+    QTest::newRow("credited with the package's own points") << "chips_small"
+                                                            << "demo" << small << "chips_small 5000";
+    QTest::newRow("a bare token as the receipt") << "chips_large"
+                                                 << "demo"
+                                                 << R"({"productId":"chips_large","receipt":"tok-2"})"
+                                                 << "chips_large 50000";
+    QTest::newRow("a receipt without a token counts whole")
+        << "chips_medium"
+        << "demo"
+        << R"({"productId":"chips_medium","receipt":{"token":"t","signature":"s+/="}})"
+        << "chips_medium 15000";
+    QTest::newRow("the record names another package") << "chips_medium"
+                                                      << "demo" << small << "error";
+    QTest::newRow("the store's receipt names another package")
+        << "chips_small"
+        << "demo"
+        << R"({"productId":"chips_small","receipt":{"productId":"chips_huge","purchaseToken":"x"}})"
+        << "error";
+    QTest::newRow("no receipt in the record") << "chips_small"
+                                              << "demo"
+                                              << R"({"productId":"chips_small"})"
+                                              << "error";
+    QTest::newRow("not a record") << "chips_small"
+                                  << "demo"
+                                  << "not json"
+                                  << "error";
+    QTest::newRow("a package the service does not sell") << "chips_free"
+                                                         << "demo"
+                                                         << R"({"productId":"chips_free","receipt":"tok-3"})"
+                                                         << "error";
+    QTest::newRow("an e-mail address is no login name") << "chips_small"
+                                                        << "demo@example.com" << small << "error";
+}
+
+void tst_StandinService::purchaseCredit() {
+    QFETCH(QString, package);
+    QFETCH(QString, user);
+    QFETCH(QString, record);
+    QFETCH(QString, reply);
     Standin s(options());
     QString error;
     QVERIFY(s.start(&error));
-    auto credit = [&](const QString &package, const QString &record) {
+    auto credit = [&] {
         return QString::fromUtf8(
             s.web()
                 ->answer(
                     "POST", "/secure/sms/givepointsandroid",
-                    form({{"packageId", package}, {"userName", "demo"}, {"receipt", Base64::Encode(record)}}))
+                    form({{"packageId", package}, {"userName", user}, {"receipt", Base64::Encode(record)}}))
                 .body);
     };
-    const QString record = R"({"productId":"chips_small","receipt":{"purchaseToken":"tok-1"}})";
     // The payment service lives on the payment host only.
-    QCOMPARE(credit("chips_small", record), QString("error"));
+    QCOMPARE(credit(), QString("error"));
     s.web()->setPaymentHost(true);
-    QCOMPARE(credit("chips_medium", record), QString("error")); // the receipt names another package
-    QCOMPARE(credit("chips_small", "not json"), QString("error"));
-    QCOMPARE(credit("chips_small", record), QString("chips_small 5000"));
-    QCOMPARE(credit("chips_small", record), QString("error")); // once per purchase
-    QCOMPARE(s.site()->account("demo")->points, 10000);
+    QCOMPARE(credit(), reply);
+    const qint64 points = reply == QLatin1String("error") ? 0 : reply.section(' ', 1).toLongLong();
+    QCOMPARE(s.site()->account("demo")->points, 5000 + points);
+    // Each purchase is credited once.
+    QCOMPARE(credit(), QString("error"));
+    QCOMPARE(s.site()->account("demo")->points, 5000 + points);
 }
 
 void tst_StandinService::socketSurvivesBadClients() {
