@@ -357,7 +357,16 @@ void quarlixPoker::switchScreens(BaseWindow *from, BaseWindow *to) {
         if (from == rooms) rooms->setAdVisibility(false);
     }
     to->setX(0);
+    refreshCachedPictures(to);
     if (to == rooms) rooms->setAdVisibility(!splashOnSurface());
+}
+
+void quarlixPoker::refreshCachedPictures(QGraphicsItem *item) {
+    // A parked screen lies outside the surface's clip, where a text changed
+    // under a device cache can keep its old picture: redraw them on the way in.
+    if (item->cacheMode() != QGraphicsItem::NoCache) item->update();
+    const QList<QGraphicsItem *> children = item->childItems();
+    for (QGraphicsItem *child : children) refreshCachedPictures(child);
 }
 
 void quarlixPoker::switchScreensAndDelete(BaseWindow *from, BaseWindow *to) {

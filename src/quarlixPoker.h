@@ -105,6 +105,7 @@ private:
     QString idOf(const BaseWindow *screen) const;
     BaseWindow *getMostImportantTab(const QString &closingId) const;
     void switchScreens(BaseWindow *from, BaseWindow *to);
+    static void refreshCachedPictures(QGraphicsItem *item);
     void switchScreensAndDelete(BaseWindow *from, BaseWindow *to);
     void cleanUpWindow(BaseWindow *screen);
     BaseWindow *buildParked(const QString &windowId, const QStringList &args = {});

@@ -1,5 +1,7 @@
 #include "JourneyMore.h"
 
+#include "login/RoomWindow.h"
+
 #include <QtTest>
 
 // The rest of a user's road through the real client on the stand-in: the
@@ -34,6 +36,22 @@ private slots:
                                                 {{QStringLiteral("cid"), quarlixPoker::cid}})
                                        .body),
                  QStringLiteral("error 4"));
+        // The rooms reply lands while the room list is parked behind the slot
+        // machine: its texts must still be drawn once it is back.
+        QCOMPARE(_j.root->currentWindowId(), TabWindow::ROOM_LIST_WINDOW);
+        auto *rooms = static_cast<RoomWindow *>(_j.root->screen(TabWindow::ROOM_LIST_WINDOW));
+        QTRY_VERIFY_WITH_TIMEOUT(!rooms->onlineText()->text().isEmpty(), 10000);
+        QTest::qWait(50);
+        const QImage shot = _j.view->grab().toImage();
+        const QRect box = _j.view->mapFromScene(rooms->onlineText()->sceneBoundingRect()).boundingRect() &
+                          shot.rect();
+        int white = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (qMin(c.red(), qMin(c.green(), c.blue())) > 240) ++white;
+            }
+        QVERIFY2(white > 10, "the players-online count is drawn");
     }
 
     void newsOnTheRoomList() {
