@@ -2,6 +2,7 @@
 // both languages, the settings, the other games), drawn at every step at
 // 1280 x 720 (the window) and 800 x 480 (the design surface).
 #include "../tests/journey/JourneyMore.h"
+#include "JourneySnapshots.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -9,19 +10,8 @@
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QDir().mkpath(QStringLiteral(POKER_PICTURES_DIR));
     JourneyMore j;
-    j.snapshot = [&j](const QString &step) {
-        QCoreApplication::processEvents();
-        const QDir dir(QStringLiteral(POKER_PICTURES_DIR));
-        j.view->grab().save(dir.filePath("journey-" + step + "_1280x720.png"));
-        QImage small(800, 480, QImage::Format_RGB32);
-        QPainter p(&small);
-        j.view->scene()->render(&p, QRectF(0, 0, 800, 480), QRectF(40, 0, 1200, 720));
-        p.end();
-        small.save(dir.filePath("journey-" + step + "_800x480.png"));
-        std::printf("journey-%s\n", qPrintable(step));
-    };
+    writeJourneySnapshots(j);
     const QStringList enTicker{"Welcome to the stand-in of the site",
                                "Bots play at every table, day and night",
                                "Tap Go Play! to join the busiest room"};
