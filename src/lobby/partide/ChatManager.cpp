@@ -4,14 +4,12 @@
 #include "lobby/partide/components/ChatElement.h"
 #include "util/HitArea.h"
 #include "util/Lang.h"
-#include "util/PointerStep.h"
 #include "util/ScrollBar.h"
 #include "util/TextBox.h"
 #include "util/TextInput.h"
 #include "util/Util.h"
 
 #include <QGraphicsRectItem>
-#include <QGraphicsSceneMouseEvent>
 #include <QLineEdit>
 #include <QPen>
 #include <utility>
@@ -115,22 +113,7 @@ void ChatManager::send() {
 
 bool ChatManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _window) return false;
-    const PointerStep step(event);
-    QGraphicsSceneMouseEvent *mouse = step.mouse();
-    switch (step.kind()) {
-    case PointerStep::Press:
-        _drag.press(mouse->screenPos().y(), _scrollbar->scrollPosition());
-        mouse->accept();
-        return true;
-    case PointerStep::Move:
-        if (_drag.isActive()) scrollTo(_drag.positionAt(mouse->screenPos().y()));
-        return _drag.isActive();
-    case PointerStep::Release:
-        _drag.release();
-        return true;
-    default:
-        return false;
-    }
+    return _drag.filter(event, _scrollbar->scrollPosition(), [this](qreal position) { scrollTo(position); });
 }
 
 void ChatManager::updateLang() {

@@ -2,10 +2,8 @@
 
 #include "lobby/partide/components/Player.h"
 #include "util/AssetClasses.h"
-#include "util/PointerStep.h"
 
 #include <QGraphicsRectItem>
-#include <QGraphicsSceneMouseEvent>
 #include <QPen>
 #include <QTimer>
 #include <algorithm>
@@ -191,22 +189,7 @@ void PlayerManager::moveTo(qreal screenY) {
 
 bool PlayerManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _window) return false;
-    const PointerStep step(event);
-    QGraphicsSceneMouseEvent *mouse = step.mouse();
-    switch (step.kind()) {
-    case PointerStep::Press:
-        pressAt(mouse->screenPos().y());
-        mouse->accept();
-        return true;
-    case PointerStep::Move:
-        moveTo(mouse->screenPos().y());
-        return _drag.isActive();
-    case PointerStep::Release:
-        release();
-        return true;
-    default:
-        return false;
-    }
+    return _drag.filter(event, _position, [this](qreal position) { scrollTo(position); });
 }
 
 void PlayerManager::cleanUp() {

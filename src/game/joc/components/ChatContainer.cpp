@@ -6,7 +6,6 @@
 
 #include <QBrush>
 #include <QGraphicsRectItem>
-#include <QGraphicsSceneMouseEvent>
 #include <QPen>
 #include <utility>
 
@@ -65,25 +64,9 @@ void ChatContainer::scrollTo(qreal position) {
 
 bool ChatContainer::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _window) return false;
-    const PointerStep step(event);
-    QGraphicsSceneMouseEvent *mouse = step.mouse();
-    switch (step.kind()) {
-    case PointerStep::Press:
-        // Pointer positions are taken as the device reports them.
-        _drag.press(mouse->screenPos().y(), _scrollbar->scrollPosition());
-        mouse->accept();
-        return true;
-    case PointerStep::Move:
-        if (!_drag.isActive()) return false;
-        scrollTo(_drag.positionAt(mouse->screenPos().y()));
-        return true;
-    case PointerStep::Release:
-        if (!_drag.isActive()) return false;
-        _drag.release();
-        return true;
-    default:
-        return false;
-    }
+    // A release with no drag running is left to the item beneath.
+    if (!_drag.isActive() && PointerStep(event).kind() == PointerStep::Release) return false;
+    return _drag.filter(event, _scrollbar->scrollPosition(), [this](qreal position) { scrollTo(position); });
 }
 
 void ChatContainer::cleanUp() {
