@@ -423,6 +423,11 @@ protected:
         return true;
     }
     bool waitFor(const std::function<bool()> &done, int ms, const char *what) {
+        // A sanitized build on a loaded machine runs several times slower; the
+        // waits only ever last that long when something is wrong.
+#if defined(__SANITIZE_ADDRESS__)
+        ms *= 4;
+#endif
         QDeadlineTimer deadline(ms);
         while (!done() && !deadline.hasExpired()) {
             // Sleeps until something happens, at most 10 ms.

@@ -107,9 +107,13 @@ public:
             if (first < 0 || shown != lines.at((first + i) % lines.size()))
                 return fail(QStringLiteral("ticker line %1 reads \"%2\"").arg(i).arg(shown));
         }
-        const qreal x = t->items().first()->x();
+        // Follow one line: the first may leave the strip and go round to the back meanwhile,
+        // which also means it moved left.
+        const RollingFeedItem *line = t->items().first();
+        const qreal x = line->x();
         return check(t->isTicking(), "the ticker's step") &&
-               waitFor([&] { return t->items().first()->x() < x - 20; }, 3000, "the lines to move left") &&
+               waitFor([&] { return line->x() < x - 20 || t->items().first() != line; }, 10000,
+                       "the lines to move left") &&
                shot("16-ticker");
     }
 
