@@ -265,11 +265,19 @@ public:
             return false;
         partide::TableManager *carousel = lobby()->displayManager()->tableManager();
         CustomButton *join = nullptr;
-        for (BaseWindow *card : carousel->cards())
-            if (auto *t = qobject_cast<partide::TableElementDisplay *>(card);
-                t && !join && t->joinButton() && t->joinButton()->isVisible() && t->opacity() == 1)
-                join = t->joinButton();
-        if (!check(join != nullptr, "a join button in the lobby")) return false;
+        // The cards may still be fading in when the lobby comes back.
+        if (!waitFor(
+                [&] {
+                    for (BaseWindow *card : carousel->cards())
+                        if (auto *t = qobject_cast<partide::TableElementDisplay *>(card);
+                            t && t->joinButton() && t->joinButton()->isVisible() && t->opacity() == 1) {
+                            join = t->joinButton();
+                            return true;
+                        }
+                    return false;
+                },
+                3000, "a join button in the lobby"))
+            return false;
         tap(join);
         return waitFor([&] { return table() && root->currentWindowId() == TabWindow::GAME_WINDOW; }, 5000,
                        "the table after joining") &&
