@@ -43,7 +43,8 @@ void ScrollWindow::syncBar() {
 
 void ScrollWindow::cleanUp() {
     _interactive = false;
-    _pressed = _moved = false;
+    _drag.release();
+    _moved = false;
     setAcceptedMouseButtons(Qt::NoButton);
     if (_bar) {
         disconnect(_bar, nullptr, this, nullptr);
@@ -57,22 +58,22 @@ void ScrollWindow::mousePressEvent(QGraphicsSceneMouseEvent *event) {
         event->ignore();
         return;
     }
-    _pressed = true;
+    _drag.press(event->screenPos().y(), _position);
     _moved = false;
     _pressScreen = event->screenPos();
-    _pressPosition = _position;
     event->accept();
 }
 
 void ScrollWindow::mouseMoveEvent(QGraphicsSceneMouseEvent *event) {
-    if (!_pressed) return;
+    if (!_drag.isActive()) return;
     if (event->screenPos() != _pressScreen) _moved = true;
-    setScrollPosition(_pressPosition + (_pressScreen.y() - event->screenPos().y()));
+    setScrollPosition(_drag.positionAt(event->screenPos().y()));
 }
 
 void ScrollWindow::mouseReleaseEvent(QGraphicsSceneMouseEvent *event) {
-    if (!_pressed) return;
+    if (!_drag.isActive()) return;
     const bool tap = !_moved && event->button() == Qt::LeftButton && boundingRect().contains(event->pos());
-    _pressed = _moved = false;
+    _drag.release();
+    _moved = false;
     if (tap) emit tapped(_content->mapFromParent(event->pos()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/DragScroll.h"
+
 #include <QGraphicsObject>
 
 class ScrollBar;
@@ -54,8 +56,8 @@ private:
     qreal _max = 0;
     qreal _position = 0;
     bool _interactive = true;
-    bool _pressed = false;
+    DragScroll _drag;
+    // Any move off the press point, sideways too, makes the gesture a drag.
     bool _moved = false;
     QPoint _pressScreen;
-    qreal _pressPosition = 0;
 };
