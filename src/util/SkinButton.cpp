@@ -96,9 +96,10 @@ void SkinButton::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
         painter->drawPixmap(r.topLeft(), AssetClasses::pixmap(_skins[s], _size.toSize()));
     } else if (s == Disabled && !_skins[Up].isEmpty()) {
         // Without a disabled skin of its own a button keeps its look, dimmed.
-        painter->setOpacity(painter->opacity() * DisabledSkinOpacity);
+        const qreal opacity = painter->opacity();
+        painter->setOpacity(opacity * DisabledSkinOpacity);
         painter->drawPixmap(r.topLeft(), AssetClasses::pixmap(_skins[Up], _size.toSize()));
-        painter->setOpacity(painter->opacity() / DisabledSkinOpacity);
+        painter->setOpacity(opacity);
     } else {
         paintDefaultLook(painter, s);
     }
