@@ -2,8 +2,8 @@
 
 #include "platform/Platform.h"
 #include "platform/SystemBrowser.h"
-#include "util/TextBox.h"
 #include "util/PictureLoader.h"
+#include "util/TextBox.h"
 #include "util/Util.h"
 #include "util/XmlDoc.h"
 
@@ -61,12 +61,18 @@ void FeedItem::build() {
     _height = area.height();
 
     if (!_link.isEmpty()) {
-        _title->setCursor(Qt::PointingHandCursor);
-        for (TextBox *box : std::as_const(_texts))
-            box->setCursor(Qt::PointingHandCursor);
-        for (QGraphicsPixmapItem *picture : std::as_const(_pictures))
-            picture->setCursor(Qt::PointingHandCursor);
+        for (QGraphicsItem *part : linkParts())
+            part->setCursor(Qt::PointingHandCursor);
     }
+}
+
+QList<QGraphicsItem *> FeedItem::linkParts() const {
+    QList<QGraphicsItem *> parts{_title};
+    for (TextBox *box : _texts)
+        parts.append(box);
+    for (QGraphicsPixmapItem *picture : _pictures)
+        parts.append(picture);
+    return parts;
 }
 
 TextBox *FeedItem::addTextBox(const QDomElement &e) {
@@ -94,12 +100,7 @@ void FeedItem::addPicture(const QDomElement &e) {
 
 bool FeedItem::tapAt(const QPointF &pos) {
     if (_link.isEmpty() || !_title) return false;
-    QList<QGraphicsItem *> parts{_title};
-    for (TextBox *box : std::as_const(_texts))
-        parts.append(box);
-    for (QGraphicsPixmapItem *picture : std::as_const(_pictures))
-        parts.append(picture);
-    for (QGraphicsItem *part : parts) {
+    for (QGraphicsItem *part : linkParts()) {
         if (part->mapRectToParent(part->boundingRect()).contains(pos)) {
             activate();
             return true;

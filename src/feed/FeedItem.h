@@ -34,6 +34,8 @@ protected:
 
 private:
     void activate();
+    // The parts that react to taps on an item with a link: title, paragraphs, pictures.
+    QList<QGraphicsItem *> linkParts() const;
     TextBox *addTextBox(const QDomElement &e);
     void addPicture(const QDomElement &e);
 

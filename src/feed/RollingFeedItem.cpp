@@ -42,9 +42,8 @@ void RollingFeedItem::build() {
         }
         cursor.insertText(QLatin1Char(' ') + run.trimmed(), isBold ? bold : regular);
     }
+    // The moving line is drawn from the text box's own device-scale cache.
     _line->setAutoSize(true);
-    // The line never changes while it scrolls: draw it once and move the picture.
-    _line->setCacheMode(DeviceCoordinateCache);
 }
 
 qreal RollingFeedItem::width() const {

@@ -73,7 +73,8 @@ void RollingFeedWindow::step() {
     for (RollingFeedItem *item : std::as_const(_items))
         item->setX(item->x() - STEP);
     RollingFeedItem *first = _items.first();
-    if (first->x() >= 0 || -first->x() <= first->width()) return;
+    // Recycled only once it has gone wholly past the strip's left end.
+    if (-first->x() <= first->width()) return;
     _items.removeFirst();
     // A lone line comes back in at the strip's right end rather than behind
     // itself, which would pop it in mid-strip.

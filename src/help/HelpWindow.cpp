@@ -10,7 +10,6 @@
 #include "util/Lang.h"
 #include "util/TextBox.h"
 #include "util/Util.h"
-#include "util/Util.h"
 #include "util/WebClient.h"
 #include "util/XmlDoc.h"
 
@@ -117,11 +116,9 @@ void HelpWindow::onXMLLoadComplete(const QString &reply) {
 
 void HelpWindow::onTabClick(qsizetype index) {
     for (qsizetype i = 0; i < _helpTabArray.size(); ++i) {
-        _helpTabArray[i]->setActive(false);
-        _pages[i]->setVisible(false);
+        _helpTabArray[i]->setActive(i == index);
+        _pages[i]->setVisible(i == index);
     }
-    _helpTabArray[index]->setActive(true);
-    _pages[index]->setVisible(true);
 }
 
 void HelpWindow::updateLang() {

@@ -28,6 +28,10 @@ namespace {
 QJsonObject parseObject(const QString &text) {
     return QJsonDocument::fromJson(text.toUtf8()).object();
 }
+
+QString compact(const QJsonDocument &doc) {
+    return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
+}
 } // namespace
 
 PaymentWindow::PaymentWindow(QGraphicsItem *parent) : BaseWindow(parent) {
@@ -45,9 +49,6 @@ QPointF PaymentWindow::tilePosition(int index) {
 }
 
 QString PaymentWindow::receiptJson(const QJsonValue &receipt) {
-    const auto compact = [](const QJsonDocument &doc) {
-        return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
-    };
     if (receipt.isObject()) return compact(QJsonDocument(receipt.toObject()));
     if (receipt.isArray()) return compact(QJsonDocument(receipt.toArray()));
     // A document holds no bare value: write it inside an array and take it out.
@@ -141,8 +142,8 @@ void PaymentWindow::onProductDetails(const QString &record) {
         const QJsonObject purchase = value.toObject();
         const QString productId = purchase.value(QStringLiteral("productId")).toString();
         if (productId.isEmpty()) continue;
-        const QString text = QString::fromUtf8(QJsonDocument(purchase).toJson(QJsonDocument::Compact));
-        credit(productId, text, purchase.value(QStringLiteral("receipt")), quarlixPoker::userName, true);
+        credit(productId, compact(QJsonDocument(purchase)), purchase.value(QStringLiteral("receipt")),
+               quarlixPoker::userName, true);
     }
 }
 

@@ -125,9 +125,8 @@ void SlotMachineWindow::build() {
         AssetClasses::create(QStringLiteral("WheelTopLayerSlotMachine"), this)->setPos(x, REEL_TOP);
     }
     // Where the reels stand before the spin; the fifth stays at 0 and shows 1.
-    _reels[0]->setOffset(ReelStrip::stopOffset(_random->bounded(GAMES), GAMES));
-    for (int c = 1; c <= 3; ++c)
-        _reels[c]->setOffset(ReelStrip::stopOffset(_random->bounded(DIGITS), DIGITS));
+    for (int c = 0; c <= 3; ++c)
+        _reels[c]->setOffset(_reels[c]->stopOffset(_random->bounded(_reels[c]->cells())));
 
     AssetClasses::create(QStringLiteral("TheSlotMachine"), this);
 
@@ -249,5 +248,5 @@ void SlotMachineWindow::onTryOut() {
         }
         break;
     }
-    sendGameData(QStringLiteral("closeWindow ") + TabWindow::SLOT_MACHINE_WINDOW);
+    onBack();
 }
