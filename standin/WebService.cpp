@@ -39,6 +39,18 @@ bool readInt(const QString &text, qint64 *out) {
     if (ok) *out = v;
     return ok;
 }
+
+// The country a form field names by its id; nullptr for anything else.
+const Site::Country *countryField(const QString &text) {
+    bool ok = false;
+    const int id = text.toInt(&ok);
+    return ok ? Site::country(id) : nullptr;
+}
+
+// A name a new account may take: a plain word of 3 or more, not a guest's.
+bool takableName(const QString &name) {
+    return Site::isPlainName(name) && name.size() >= 3 && !name.startsWith(QLatin1String("guest_"));
+}
 } // namespace
 
 WebService::WebService(Site *site, Pictures *pictures, GuestCipher *cipher, const QString &staticUrl,
@@ -345,9 +357,8 @@ WebService::Reply WebService::openGame(const Fields &f) {
 WebService::Reply WebService::profile(const Fields &f) {
     Site::Account *a = _site->accountForLogin(f.value(QStringLiteral("userName")));
     if (!a) return text(QStringLiteral("error 1"));
-    QString country;
-    for (const Site::Country &c : Site::countries())
-        if (c.id == a->country) country = c.label;
+    const Site::Country *known = Site::country(a->country);
+    QString country = known ? known->label : QString();
     country.replace(QLatin1Char(' '), QLatin1Char('_'));
     return text(QStringLiteral("%1 %2 %3 %4 %5 0 %6 %7 812 403 220 97 41 12 5 2")
                     .arg(a->login)
@@ -436,8 +447,7 @@ WebService::Reply WebService::checkFacebook(const Fields &f) {
 
 WebService::Reply WebService::checkUsername(const Fields &f) {
     const QString name = f.value(QStringLiteral("username"));
-    if (!Site::isPlainName(name) || name.size() < 3 || name.startsWith(QLatin1String("guest_")))
-        return text(QStringLiteral("error 2"));
+    if (!takableName(name)) return text(QStringLiteral("error 2"));
     return text(_site->account(name) ? QStringLiteral("error 1") : QStringLiteral("ok"));
 }
 
@@ -453,19 +463,16 @@ WebService::Reply WebService::createFacebookAccount(const Fields &f) {
     const QString email = f.value(QStringLiteral("regEmail"));
     const QString name = f.value(QStringLiteral("regUsername"));
     const QString id = f.value(QStringLiteral("regFacebookId"));
-    qint64 country = 0;
     if (!plausibleEmail(email)) return text(QStringLiteral("error 1"));
     if (_site->accountForLogin(email) || _site->accountByFacebook(id)) return text(QStringLiteral("error 2"));
-    if (!Site::isPlainName(name) || name.size() < 3 || name.startsWith(QLatin1String("guest_")))
-        return text(QStringLiteral("error 3"));
+    if (!takableName(name)) return text(QStringLiteral("error 3"));
     if (_site->account(name)) return text(QStringLiteral("error 4"));
-    if (id.isEmpty() || !readInt(f.value(QStringLiteral("regCountry")), &country) ||
-        Site::countryCode(int(country)).isEmpty())
-        return text(QStringLiteral("error 6"));
+    const Site::Country *country = countryField(f.value(QStringLiteral("regCountry")));
+    if (id.isEmpty() || !country) return text(QStringLiteral("error 6"));
     Site::Account &a = _site->createAccount(name);
     a.email = email;
     a.facebookId = id;
-    a.country = int(country);
+    a.country = country->id;
     return text(QStringLiteral("cid=") + _site->newSession(a.login));
 }
 
@@ -479,8 +486,7 @@ WebService::Reply WebService::convertGuest(const Fields &f) {
     if (_site->accountByFacebook(id)) return text(QStringLiteral("error 8"));
     if (!plausibleEmail(email)) return text(QStringLiteral("error 1"));
     if (_site->accountForLogin(email)) return text(QStringLiteral("error 2"));
-    if (!Site::isPlainName(name) || name.size() < 3 || name.startsWith(QLatin1String("guest_")))
-        return text(QStringLiteral("error 3"));
+    if (!takableName(name)) return text(QStringLiteral("error 3"));
     if (_site->account(name)) return text(QStringLiteral("error 4"));
     // The guest's points and session move to the new name.
     const QString guestName = guest->login;
@@ -506,13 +512,9 @@ WebService::Reply WebService::accountTransfer(const Fields &f) {
 WebService::Reply WebService::updateCountry(const Fields &f) {
     Site::Account *a = _site->accountByCid(f.value(QStringLiteral("cid")));
     if (!a) return text(QStringLiteral("error 1"));
-    qint64 id = 0;
-    if (!readInt(f.value(QStringLiteral("regCountry")), &id)) return text(QStringLiteral("error 2"));
-    bool known = false;
-    for (const Site::Country &c : Site::countries())
-        known = known || c.id == id;
-    if (!known) return text(QStringLiteral("error 2"));
-    a->country = int(id);
+    const Site::Country *country = countryField(f.value(QStringLiteral("regCountry")));
+    if (!country) return text(QStringLiteral("error 2"));
+    a->country = country->id;
     return text(QStringLiteral("ok"));
 }
 

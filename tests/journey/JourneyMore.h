@@ -221,9 +221,8 @@ public:
             return false;
         if (!waitFor([&] { return s->notificationsButton()->isEnabled(); }, 5000, "the notification status"))
             return false;
-        QString country;
-        for (const Site::Country &c : Site::countries())
-            if (c.id == demo->country) country = c.label;
+        const Site::Country *known = Site::country(demo->country);
+        const QString country = known ? known->label : QString();
         return check(s->emailInput()->text() == demo->email && s->userNameInput()->text() == demo->login,
                      "the account's e-mail and name") &&
                check(s->countryPicker()->selectedLabel() == country, "the account's country") &&

@@ -147,6 +147,11 @@ void tst_StandinService::refusals_data() {
         << "POST"
         << "/mobile/create-facebook-account"
         << QStringList{"regEmail=nope", "regUsername=newone", "regCountry=1", "regFacebookId=5"} << "error 1";
+    QTest::newRow("registration unknown country")
+        << "POST"
+        << "/mobile/create-facebook-account"
+        << QStringList{"regEmail=a@b.cd", "regUsername=newone", "regCountry=77", "regFacebookId=5"}
+        << "error 6";
     QTest::newRow("registration name taken")
         << "POST"
         << "/mobile/create-facebook-account"
