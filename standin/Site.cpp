@@ -226,7 +226,6 @@ PokerTable *Site::createTable(int roomId, const QString &tp, int timeout, qint64
     o.timeout = timeout;
     o.opening = opening;
     PokerTable *t = addTable(roomId, o, 0);
-    t->setCreatedByUser(true);
     // Bots come over once the maker has sat down, so he is the host.
     auto *once = new QObject(t);
     connect(t, &PokerTable::seated, once, [this, t, once](int, const QString &name) {

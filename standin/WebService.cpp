@@ -53,9 +53,8 @@ bool takableName(const QString &name) {
 }
 } // namespace
 
-WebService::WebService(Site *site, Pictures *pictures, GuestCipher *cipher, const QString &staticUrl,
-                       QObject *parent)
-    : QAbstractHttpServer(parent), _site(site), _pictures(pictures), _cipher(cipher), _staticUrl(staticUrl) {}
+WebService::WebService(Site *site, Pictures *pictures, GuestCipher *cipher, QObject *parent)
+    : QAbstractHttpServer(parent), _site(site), _pictures(pictures), _cipher(cipher) {}
 
 WebService::Reply WebService::text(const QString &t) {
     Reply r;
@@ -372,7 +371,7 @@ WebService::Reply WebService::profile(const Fields &f) {
 WebService::Reply WebService::gift(const Fields &f) {
     Site::Account *a = _site->accountByCid(f.value(QStringLiteral("cid")));
     if (!a) return text(QStringLiteral("error 1"));
-    if (!_giftOn) return text(QStringLiteral("error 5"));
+    if (!_site->settings().giftOn) return text(QStringLiteral("error 5"));
     const QDate today = QDate::currentDate();
     if (a->giftDay == today) return text(QStringLiteral("error 4"));
     if (a->gift.isEmpty()) {
@@ -406,7 +405,7 @@ WebService::Reply WebService::confirmGift(const Fields &f) {
 WebService::Reply WebService::requestGuest() {
     if (!_cipher->ready()) return text(QStringLiteral("error 1"));
     const QString token = _site->token(16);
-    _pendingGuests.insert(token, token);
+    _pendingGuests.insert(token);
     if (_pendingGuests.size() > 1000) _pendingGuests.erase(_pendingGuests.begin());
     return text(_cipher->encrypt(token));
 }
