@@ -3,6 +3,7 @@
 // the Base64 and UTF-8 steps and the table screen's line handler (the words,
 // the router and the hand logic). Then, for comparison, a shorter session
 // over a loopback socket to a table screen whose views are built.
+#include "BenchLoop.h"
 #include "LoopbackServers.h"
 #include "TableSession.h"
 #include "game/GameWindow.h"
@@ -18,18 +19,6 @@
 #include <QGraphicsScene>
 #include <QStandardPaths>
 #include <cstdio>
-
-namespace {
-bool waitFor(const std::function<bool()> &done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-} // namespace
 
 int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -4,6 +4,7 @@
 // loopback table server, four seated players in the betting phase on the
 // user's turn with the turn timer running. Prints the median time of one
 // frame of the whole window, drawn offscreen in software.
+#include "BenchLoop.h"
 #include "LoopbackServers.h"
 #include "TableSession.h"
 #include "game/GameWindow.h"
@@ -25,15 +26,6 @@
 #include <vector>
 
 namespace {
-bool waitFor(const std::function<bool()> &done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 double cpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
