@@ -1,6 +1,7 @@
 // The account screens (registration, guest conversion, settings, other
 // games) in English and Romanian, at the design size and at 1280 x 720.
 #include "FakeWebService.h"
+#include "RenderToPng.h"
 
 #include "HeaderWindow.h"
 #include "login/GuestToFacebookWindow.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QDir>
 #include <QGraphicsScene>
 #include <QHttpServer>
 #include <QHttpServerResponse>
@@ -52,25 +52,11 @@ QByteArray iconPng(int i) {
 
 void save(QGraphicsScene &scene, const QString &name) {
     const QString dir = QStringLiteral(POKER_PICTURES_DIR);
-    QDir().mkpath(dir);
-    {
-        QImage image(800, 480, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter p(&image);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                         QPainter::SmoothPixmapTransform);
-        scene.render(&p, QRectF(0, 0, 800, 480), QRectF(0, 0, 800, 480));
-        p.end();
-        image.save(dir + QStringLiteral("/account_%1_800x480.png").arg(name));
-    }
+    RenderToPng::scene(&scene, QRectF(0, 0, 800, 480),
+                       dir + QStringLiteral("/account_%1_800x480.png").arg(name), Qt::black);
     // The window's own size: the surface scaled by 1.5 at x = 40.
-    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    scene.render(&p, QRectF(40, 0, 1200, 720), QRectF(0, 0, 800, 480));
-    p.end();
-    image.save(dir + QStringLiteral("/account_%1_1280x720.png").arg(name));
+    RenderToPng::scene(&scene, QRectF(-40 / 1.5, 0, 1280 / 1.5, 480),
+                       dir + QStringLiteral("/account_%1_1280x720.png").arg(name), Qt::black, 1.5);
 }
 
 void settle(const std::function<bool()> &ready) {

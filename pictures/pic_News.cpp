@@ -3,6 +3,7 @@
 #include "FakeWebService.h"
 #include "NewsHost.h"
 #include "RecordingScreens.h"
+#include "RenderToPng.h"
 
 #include "TabWindow.h"
 #include "feed/FeedItem.h"
@@ -19,8 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsPixmapItem>
-#include <QImage>
-#include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
 #include <cstdio>
@@ -120,17 +119,10 @@ void serve(FakeWebService &web, bool english) {
 }
 
 bool save(GameView &view, const QString &name) {
-    QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
-        view.scene()->render(&painter, QRectF(QPointF(0, 0), image.size()),
-                             QRectF(QPointF(0, 0), image.size()));
-    }
     const QString path = QDir(QStringLiteral(POKER_PICTURES_DIR)).filePath(name);
-    const bool ok = image.save(path, "PNG");
+    const bool ok =
+        !RenderToPng::scene(view.scene(), QRectF(QPointF(0, 0), view.viewport()->size()), path, Qt::black)
+             .isEmpty();
     std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
     return ok;
 }
