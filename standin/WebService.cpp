@@ -62,6 +62,12 @@ WebService::Reply WebService::text(const QString &t) {
     return r;
 }
 
+WebService::Reply WebService::notFound() {
+    Reply r = text(QStringLiteral("error"));
+    r.status = 404;
+    return r;
+}
+
 WebService::Reply WebService::xml(const QString &t) {
     Reply r;
     r.body = t.toUtf8();
@@ -104,11 +110,7 @@ void WebService::missingHandler(const QHttpServerRequest &request, QTcpSocket *s
 WebService::Reply WebService::answer(const QString &method, const QString &path, const Fields &f) {
     const bool paymentPath =
         path.startsWith(QLatin1String("/secure/")) || path.startsWith(QLatin1String("/static/"));
-    if (paymentPath != _paymentHost) {
-        Reply r = text(QStringLiteral("error"));
-        r.status = 404;
-        return r;
-    }
+    if (paymentPath != _paymentHost) return notFound();
     if (path.startsWith(QLatin1String("/mobile/"))) {
         const QString name = path.mid(8);
         // These three are GETs (the captcha a picture); everything else is posted.
@@ -124,9 +126,7 @@ WebService::Reply WebService::answer(const QString &method, const QString &path,
     if (path == QLatin1String("/swf/help_poker.xml")) return help(QStringLiteral("ro"));
     if (path == QLatin1String("/swf/help_poker_en.xml")) return help(QStringLiteral("en"));
     if (method == QLatin1String("GET") && path.endsWith(QLatin1String(".png"))) return picture(path);
-    Reply r = text(QStringLiteral("error"));
-    r.status = 404;
-    return r;
+    return notFound();
 }
 
 WebService::Reply WebService::mobile(const QString &name, const Fields &f) {
@@ -618,11 +618,7 @@ WebService::Reply WebService::help(const QString &language) {
 WebService::Reply WebService::picture(const QString &path) {
     Reply r;
     r.body = _pictures->forPath(path);
-    if (r.body.isEmpty()) {
-        r.body = "error";
-        r.status = 404;
-        return r;
-    }
+    if (r.body.isEmpty()) return notFound();
     r.type = "image/png";
     return r;
 }

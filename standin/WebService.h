@@ -64,6 +64,7 @@ private:
 
     static Reply text(const QString &t);
     static Reply xml(const QString &t);
+    static Reply notFound();
 
     Site *_site;
     Pictures *_pictures;
