@@ -1,5 +1,6 @@
 // The account screens (registration, guest conversion, settings, other
 // games) in English and Romanian, at the design size and at 1280 x 720.
+#include "FakePictureHost.h"
 #include "FakeWebService.h"
 #include "RenderToPng.h"
 
@@ -12,6 +13,7 @@
 #include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
 #include "util/CustomComboBox.h"
+#include "util/Fonts.h"
 #include "util/Lang.h"
 #include "util/TextBox.h"
 #include "util/TextInput.h"
@@ -19,8 +21,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QGraphicsScene>
-#include <QHttpServer>
-#include <QHttpServerResponse>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -69,13 +69,11 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
 
-    QHttpServer icons;
-    icons.route(QStringLiteral("/icon/<arg>"),
-                [](int i) { return QHttpServerResponse(QByteArrayLiteral("image/png"), iconPng(i)); });
-    const quint16 iconPort = icons.listen(QHostAddress::LocalHost, 0);
-
+    // The icons' letters are drawn in the application's face.
+    Fonts::registerFonts();
+    FakePictureHost icons;
     FakeWebService web;
-    if (!web.start() || !iconPort) return 1;
+    if (!web.start() || !icons.start()) return 1;
     web.installAsSite();
     web.setReply(QStringLiteral("/mobile/countryxml"),
                  QStringLiteral("<r><country><label>Romania</label><data>1</data></country>"
@@ -86,13 +84,13 @@ int main(int argc, char **argv) {
     const QStringList names = {"Tabla", "Remi",    "Sah",       "Rentz", "poker", "Whist",
                                "Macao", "Septica", "Solitaire", "Table", "Cruce"};
     QString games = QStringLiteral("<list>");
-    for (int i = 0; i < names.size(); ++i)
-        games +=
-            QStringLiteral("<game><gameName>%1</gameName><gameIcon>http://127.0.0.1:%2/icon/%3</gameIcon>"
-                           "<gameLink>https://games.test/%1</gameLink></game>")
-                .arg(names[i])
-                .arg(iconPort)
-                .arg(i);
+    for (int i = 0; i < names.size(); ++i) {
+        icons.setPicture(QStringLiteral("/icon/%1").arg(i), iconPng(i));
+        games += QStringLiteral("<game><gameName>%1</gameName><gameIcon>%2/icon/%3</gameIcon>"
+                                "<gameLink>https://games.test/%1</gameLink></game>")
+                     .arg(names[i], icons.url())
+                     .arg(i);
+    }
     web.setReply(QStringLiteral("/mobile/all-games"), games + QStringLiteral("</list>"));
 
     quarlixPoker::cid = QStringLiteral("c1");

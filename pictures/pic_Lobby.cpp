@@ -1,6 +1,7 @@
 // The lobby of a room with six tables, the players online, the chat with its
 // status lines, both dialogs and the carousel in the middle of a drag, drawn
 // through the entry object and the window at 1280 x 720 and 800 x 480.
+#include "FakePictureHost.h"
 #include "FakeSocketServer.h"
 #include "FakeWebService.h"
 #include "LobbyScript.h"
@@ -22,8 +23,6 @@
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QHttpServer>
-#include <QHttpServerResponse>
 #include <QPainter>
 #include <QStandardPaths>
 #include <cstdio>
@@ -88,13 +87,15 @@ int main(int argc, char **argv) {
     FakeWebService web;
     web.start();
     FakeSocketServer server;
-    QHttpServer images;
-    const quint16 imagePort = images.listen(QHostAddress::LocalHost);
-    images.route("/images/ui/flags/<arg>",
-                 [](const QString &file) { return QHttpServerResponse("image/png", png(file)); });
-    images.route("/pic/face.png",
-                 [] { return QHttpServerResponse("image/png", png(QStringLiteral("face"))); });
-    const QString imageHost = QStringLiteral("http://127.0.0.1:%1").arg(imagePort);
+    FakePictureHost images;
+    images.start();
+    // The flags of the countries the room's players come from.
+    for (const char *country : {"ro", "us", "de", "fr", "it"}) {
+        const QString file = QLatin1String(country) + QStringLiteral(".png");
+        images.setPicture(QStringLiteral("/images/ui/flags/") + file, png(file));
+    }
+    images.setPicture(QStringLiteral("/pic/face.png"), png(QStringLiteral("face")));
+    const QString imageHost = images.url();
     web.setReply(QStringLiteral("/mobile/get-user-picture"), imageHost + QStringLiteral("/pic/face.png"));
     BuildSettings s = BuildSettings::defaults();
     s.siteUrl = web.url();
