@@ -19,7 +19,6 @@
 #include "util/TextInput.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLineEdit>
@@ -44,10 +43,7 @@ QByteArray iconPng(int i) {
     p.setFont(QFont(QStringLiteral("Tahoma"), 34, QFont::Bold));
     p.drawText(QRectF(0, 0, 90, 90), Qt::AlignCenter, QString(QChar('A' + i)));
     p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FakePictureHost::png(image);
 }
 
 void save(QGraphicsScene &scene, const QString &name) {

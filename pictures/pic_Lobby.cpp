@@ -20,7 +20,6 @@
 #include "util/Lang.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPainter>
@@ -62,11 +61,7 @@ QByteArray png(const QString &kind) {
         p.fillRect(0, 6, 16, 5, QColor::fromHsv((h + 150) % 360, 180, 200));
     }
     p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FakePictureHost::png(image);
 }
 
 void save(GameView &view, const QString &name) {
