@@ -11,7 +11,6 @@
 #include "game/TableWords.h"
 #include "game/joc/DisplayManager.h"
 #include "game/joc/GameProperties.h"
-#include "util/BuildSettings.h"
 #include "util/Lang.h"
 
 #include <QApplication>
@@ -70,11 +69,7 @@ int main(int argc, char *argv[]) {
     // table screen in a scene, whose seats, chips and chat lines are built
     // (not drawn) as the lines arrive.
     LoopbackServers servers;
-    BuildSettings settings = BuildSettings::defaults();
-    settings.siteUrl = servers.webUrl();
-    settings.socketHost = QStringLiteral("127.0.0.1");
-    settings.socketPort = servers.tablePort();
-    BuildSettings::setForTest(settings);
+    servers.installAsSite();
     QGraphicsScene scene(0, 0, 800, 480);
     scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     auto *table = new GameWindow(QStringLiteral("A1"), QStringLiteral("C1"));

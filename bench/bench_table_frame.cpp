@@ -11,7 +11,6 @@
 #include "game/SocketManager.h"
 #include "game/joc/DisplayManager.h"
 #include "quarlixPoker.h"
-#include "util/BuildSettings.h"
 #include "util/GameView.h"
 #include "util/Lang.h"
 
@@ -41,11 +40,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     LoopbackServers servers;
-    BuildSettings settings = BuildSettings::defaults();
-    settings.siteUrl = servers.webUrl();
-    settings.socketHost = QStringLiteral("127.0.0.1");
-    settings.socketPort = servers.tablePort();
-    BuildSettings::setForTest(settings);
+    servers.installAsSite();
 
     auto *root = new quarlixPoker;
     GameView view(root);
