@@ -5,6 +5,7 @@
 #include "FakeSocketServer.h"
 #include "FakeWebService.h"
 #include "LobbyScript.h"
+#include "PictureLoop.h"
 
 #include "HeaderWindow.h"
 #include "TabWindow.h"
@@ -20,7 +21,6 @@
 #include "util/Lang.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QPainter>
 #include <QStandardPaths>
@@ -28,13 +28,6 @@
 #include <functional>
 
 namespace {
-bool waitFor(const std::function<bool()> &done, int ms = 5000) {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 void serve(FakeSocketServer &server, const QStringList &lines) {
     for (const QString &l : lines)
         server.sendLine(l);
@@ -114,7 +107,7 @@ int main(int argc, char **argv) {
     for (int i = 0; i < 8; ++i)
         more << QStringLiteral("eAici player%1 %2 x ro %3 %4").arg(i).arg(300 * i).arg(1 + i % 7).arg(i % 3);
     serve(server, LobbyScript::players() + more + LobbyScript::sixTables() + LobbyScript::chat());
-    waitFor([] { return false; }, 600); // the pictures arrive
+    settle(600); // the pictures arrive
     partide::DisplayManager *d = lobby->displayManager();
 
     save(view, QStringLiteral("lobby_1280x720.png"));
