@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/Base64.h"
+#include "util/BuildSettings.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -39,6 +40,14 @@ public:
     }
 
     QString webUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(_web.serverPort()); }
+    // Points the client's site and table server here.
+    void installAsSite() const {
+        BuildSettings s = BuildSettings::defaults();
+        s.siteUrl = webUrl();
+        s.socketHost = QStringLiteral("127.0.0.1");
+        s.socketPort = tablePort();
+        BuildSettings::setForTest(s);
+    }
     quint16 tablePort() const { return _table.serverPort(); }
     // The client has connected and its auth line (the first zero-ended message) is in.
     bool authReceived() const { return _client && _received.contains('\0'); }

@@ -1,6 +1,7 @@
 // The lobby of a busy room, drawn through the entry object and the window at
 // 1280 x 720: a room of 100 tables and 500 players online built from server
 // words up to its first painted frame, and the frames of a carousel drag.
+#include "BenchLoop.h"
 #include "TabWindow.h"
 #include "game/SocketManager.h"
 #include "lobby/LobbyWindow.h"
@@ -38,11 +39,6 @@ QStringList roomWords() {
     for (int i = 0; i < 20; ++i)
         words << QStringLiteral("chat player%1: hello from the room %2").arg(i).arg(i);
     return words;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // filled from its reply, each timed to the first painted frame at 1280 x 720,
 // through the entry object and the window. Offscreen, against a loopback site
 // whose round trip is left out of the figures.
+#include "BenchLoop.h"
 #include "TabWindow.h"
 #include "login/RoomWindow.h"
 #include "login/StatsWindow.h"
@@ -123,18 +124,6 @@ private:
     bool _done = false;
     double _ms = 0;
 };
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
-
-void waitUntil(const std::function<bool()> &done) {
-    QElapsedTimer guard;
-    guard.start();
-    while (!done() && guard.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -172,7 +161,7 @@ int main(int argc, char *argv[]) {
         statsMs.push_back(
             statsFrame.measure("/mobile/get-profile-info", [&] { emit rooms()->levelBox()->clicked(); }));
         root->handleLine("logout");
-        waitUntil([&] { return !rooms(); });
+        waitFor([&] { return !rooms(); }, 10000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if (std::find(roomMs.begin(), roomMs.end(), -1.0) != roomMs.end() ||

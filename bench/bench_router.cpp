@@ -3,6 +3,7 @@
 // the Base64 and UTF-8 steps and the table screen's line handler (the words,
 // the router and the hand logic). Then, for comparison, a shorter session
 // over a loopback socket to a table screen whose views are built.
+#include "BenchLoop.h"
 #include "LoopbackServers.h"
 #include "TableSession.h"
 #include "game/GameWindow.h"
@@ -10,7 +11,6 @@
 #include "game/TableWords.h"
 #include "game/joc/DisplayManager.h"
 #include "game/joc/GameProperties.h"
-#include "util/BuildSettings.h"
 #include "util/Lang.h"
 
 #include <QApplication>
@@ -18,18 +18,6 @@
 #include <QGraphicsScene>
 #include <QStandardPaths>
 #include <cstdio>
-
-namespace {
-bool waitFor(const std::function<bool()> &done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-} // namespace
 
 int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -81,11 +69,7 @@ int main(int argc, char *argv[]) {
     // table screen in a scene, whose seats, chips and chat lines are built
     // (not drawn) as the lines arrive.
     LoopbackServers servers;
-    BuildSettings settings = BuildSettings::defaults();
-    settings.siteUrl = servers.webUrl();
-    settings.socketHost = QStringLiteral("127.0.0.1");
-    settings.socketPort = servers.tablePort();
-    BuildSettings::setForTest(settings);
+    servers.installAsSite();
     QGraphicsScene scene(0, 0, 800, 480);
     scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     auto *table = new GameWindow(QStringLiteral("A1"), QStringLiteral("C1"));

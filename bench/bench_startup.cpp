@@ -3,6 +3,7 @@
 // process (as its launcher sees it), and the peak resident memory once the
 // splash has gone and the login screen is painted. Each sample is a fresh
 // process.
+#include "BenchLoop.h"
 #include "quarlixPoker.h"
 #include "util/GameView.h"
 
@@ -75,11 +76,6 @@ int once(int argc, char *argv[], qint64 launchedNs) {
     view.resize(1280, 720);
     view.show();
     return app.exec();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 } // namespace
 

@@ -4,13 +4,13 @@
 // loopback table server, four seated players in the betting phase on the
 // user's turn with the turn timer running. Prints the median time of one
 // frame of the whole window, drawn offscreen in software.
+#include "BenchLoop.h"
 #include "LoopbackServers.h"
 #include "TableSession.h"
 #include "game/GameWindow.h"
 #include "game/SocketManager.h"
 #include "game/joc/DisplayManager.h"
 #include "quarlixPoker.h"
-#include "util/BuildSettings.h"
 #include "util/GameView.h"
 #include "util/Lang.h"
 
@@ -25,15 +25,6 @@
 #include <vector>
 
 namespace {
-bool waitFor(const std::function<bool()> &done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 double cpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -49,11 +40,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     LoopbackServers servers;
-    BuildSettings settings = BuildSettings::defaults();
-    settings.siteUrl = servers.webUrl();
-    settings.socketHost = QStringLiteral("127.0.0.1");
-    settings.socketPort = servers.tablePort();
-    BuildSettings::setForTest(settings);
+    servers.installAsSite();
 
     auto *root = new quarlixPoker;
     GameView view(root);

@@ -1,6 +1,8 @@
 // The account screens (registration, guest conversion, settings, other
 // games) in English and Romanian, at the design size and at 1280 x 720.
+#include "FakePictureHost.h"
 #include "FakeWebService.h"
+#include "RenderToPng.h"
 
 #include "HeaderWindow.h"
 #include "login/GuestToFacebookWindow.h"
@@ -11,16 +13,13 @@
 #include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
 #include "util/CustomComboBox.h"
+#include "util/Fonts.h"
 #include "util/Lang.h"
 #include "util/TextBox.h"
 #include "util/TextInput.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QDir>
 #include <QGraphicsScene>
-#include <QHttpServer>
-#include <QHttpServerResponse>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -44,33 +43,16 @@ QByteArray iconPng(int i) {
     p.setFont(QFont(QStringLiteral("Tahoma"), 34, QFont::Bold));
     p.drawText(QRectF(0, 0, 90, 90), Qt::AlignCenter, QString(QChar('A' + i)));
     p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FakePictureHost::png(image);
 }
 
 void save(QGraphicsScene &scene, const QString &name) {
     const QString dir = QStringLiteral(POKER_PICTURES_DIR);
-    QDir().mkpath(dir);
-    {
-        QImage image(800, 480, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter p(&image);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                         QPainter::SmoothPixmapTransform);
-        scene.render(&p, QRectF(0, 0, 800, 480), QRectF(0, 0, 800, 480));
-        p.end();
-        image.save(dir + QStringLiteral("/account_%1_800x480.png").arg(name));
-    }
+    RenderToPng::scene(&scene, QRectF(0, 0, 800, 480),
+                       dir + QStringLiteral("/account_%1_800x480.png").arg(name), Qt::black);
     // The window's own size: the surface scaled by 1.5 at x = 40.
-    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    scene.render(&p, QRectF(40, 0, 1200, 720), QRectF(0, 0, 800, 480));
-    p.end();
-    image.save(dir + QStringLiteral("/account_%1_1280x720.png").arg(name));
+    RenderToPng::scene(&scene, QRectF(-40 / 1.5, 0, 1280 / 1.5, 480),
+                       dir + QStringLiteral("/account_%1_1280x720.png").arg(name), Qt::black, 1.5);
 }
 
 void settle(const std::function<bool()> &ready) {
@@ -83,13 +65,11 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
 
-    QHttpServer icons;
-    icons.route(QStringLiteral("/icon/<arg>"),
-                [](int i) { return QHttpServerResponse(QByteArrayLiteral("image/png"), iconPng(i)); });
-    const quint16 iconPort = icons.listen(QHostAddress::LocalHost, 0);
-
+    // The icons' letters are drawn in the application's face.
+    Fonts::registerFonts();
+    FakePictureHost icons;
     FakeWebService web;
-    if (!web.start() || !iconPort) return 1;
+    if (!web.start() || !icons.start()) return 1;
     web.installAsSite();
     web.setReply(QStringLiteral("/mobile/countryxml"),
                  QStringLiteral("<r><country><label>Romania</label><data>1</data></country>"
@@ -100,13 +80,13 @@ int main(int argc, char **argv) {
     const QStringList names = {"Tabla", "Remi",    "Sah",       "Rentz", "poker", "Whist",
                                "Macao", "Septica", "Solitaire", "Table", "Cruce"};
     QString games = QStringLiteral("<list>");
-    for (int i = 0; i < names.size(); ++i)
-        games +=
-            QStringLiteral("<game><gameName>%1</gameName><gameIcon>http://127.0.0.1:%2/icon/%3</gameIcon>"
-                           "<gameLink>https://games.test/%1</gameLink></game>")
-                .arg(names[i])
-                .arg(iconPort)
-                .arg(i);
+    for (int i = 0; i < names.size(); ++i) {
+        icons.setPicture(QStringLiteral("/icon/%1").arg(i), iconPng(i));
+        games += QStringLiteral("<game><gameName>%1</gameName><gameIcon>%2/icon/%3</gameIcon>"
+                                "<gameLink>https://games.test/%1</gameLink></game>")
+                     .arg(names[i], icons.url())
+                     .arg(i);
+    }
     web.setReply(QStringLiteral("/mobile/all-games"), games + QStringLiteral("</list>"));
 
     quarlixPoker::cid = QStringLiteral("c1");

@@ -1,9 +1,11 @@
 // The lobby of a room with six tables, the players online, the chat with its
 // status lines, both dialogs and the carousel in the middle of a drag, drawn
 // through the entry object and the window at 1280 x 720 and 800 x 480.
+#include "FakePictureHost.h"
 #include "FakeSocketServer.h"
 #include "FakeWebService.h"
 #include "LobbyScript.h"
+#include "PictureLoop.h"
 
 #include "HeaderWindow.h"
 #include "TabWindow.h"
@@ -19,24 +21,13 @@
 #include "util/Lang.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QHttpServer>
-#include <QHttpServerResponse>
 #include <QPainter>
 #include <QStandardPaths>
 #include <cstdio>
 #include <functional>
 
 namespace {
-bool waitFor(const std::function<bool()> &done, int ms = 5000) {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 void serve(FakeSocketServer &server, const QStringList &lines) {
     for (const QString &l : lines)
         server.sendLine(l);
@@ -63,11 +54,7 @@ QByteArray png(const QString &kind) {
         p.fillRect(0, 6, 16, 5, QColor::fromHsv((h + 150) % 360, 180, 200));
     }
     p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FakePictureHost::png(image);
 }
 
 void save(GameView &view, const QString &name) {
@@ -88,13 +75,15 @@ int main(int argc, char **argv) {
     FakeWebService web;
     web.start();
     FakeSocketServer server;
-    QHttpServer images;
-    const quint16 imagePort = images.listen(QHostAddress::LocalHost);
-    images.route("/images/ui/flags/<arg>",
-                 [](const QString &file) { return QHttpServerResponse("image/png", png(file)); });
-    images.route("/pic/face.png",
-                 [] { return QHttpServerResponse("image/png", png(QStringLiteral("face"))); });
-    const QString imageHost = QStringLiteral("http://127.0.0.1:%1").arg(imagePort);
+    FakePictureHost images;
+    images.start();
+    // The flags of the countries the room's players come from.
+    for (const char *country : {"ro", "us", "de", "fr", "it"}) {
+        const QString file = QLatin1String(country) + QStringLiteral(".png");
+        images.setPicture(QStringLiteral("/images/ui/flags/") + file, png(file));
+    }
+    images.setPicture(QStringLiteral("/pic/face.png"), png(QStringLiteral("face")));
+    const QString imageHost = images.url();
     web.setReply(QStringLiteral("/mobile/get-user-picture"), imageHost + QStringLiteral("/pic/face.png"));
     BuildSettings s = BuildSettings::defaults();
     s.siteUrl = web.url();
@@ -118,7 +107,7 @@ int main(int argc, char **argv) {
     for (int i = 0; i < 8; ++i)
         more << QStringLiteral("eAici player%1 %2 x ro %3 %4").arg(i).arg(300 * i).arg(1 + i % 7).arg(i % 3);
     serve(server, LobbyScript::players() + more + LobbyScript::sixTables() + LobbyScript::chat());
-    waitFor([] { return false; }, 600); // the pictures arrive
+    settle(600); // the pictures arrive
     partide::DisplayManager *d = lobby->displayManager();
 
     save(view, QStringLiteral("lobby_1280x720.png"));

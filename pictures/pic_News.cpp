@@ -1,8 +1,10 @@
 // The news ticker, the news panel and the help screen in English and
 // Romanian, on the real window at 1280 x 720 and on the 800 x 480 surface.
+#include "AsciiPicture.h"
 #include "FakeWebService.h"
 #include "NewsHost.h"
 #include "RecordingScreens.h"
+#include "RenderToPng.h"
 
 #include "TabWindow.h"
 #include "feed/FeedItem.h"
@@ -20,7 +22,6 @@
 #include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QImage>
-#include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
 #include <cstdio>
@@ -37,28 +38,24 @@ public:
     NewsHost *host = nullptr;
 };
 
+// A small chip-coloured picture as text, which the fake site can serve.
 QString picture(int size) {
-    // A small chip-coloured picture as XPM text, which the fake site can serve.
-    QString xpm = QStringLiteral("/* XPM */\nstatic char *p[] = {\n\"%1 %1 3 1\",\n\"a c #C8102E\",\n"
-                                 "\"b c #F2C14E\",\n\"c c #FFFFFF\",\n")
-                      .arg(size);
-    for (int y = 0; y < size; ++y) {
-        QString row;
+    QImage image(size, size, QImage::Format_RGB32);
+    const int r = size / 2 - 1;
+    for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const int dx = x - size / 2, dy = y - size / 2;
-            const int r2 = dx * dx + dy * dy, r = size / 2 - 1;
-            row += r2 > r * r ? QLatin1Char('c')
-                              : (r2 > (r - 6) * (r - 6) ? QLatin1Char('b') : QLatin1Char('a'));
+            const int dx = x - size / 2, dy = y - size / 2, r2 = dx * dx + dy * dy;
+            image.setPixelColor(x, y,
+                                r2 > r * r               ? QColor(0xFFFFFF)
+                                : r2 > (r - 6) * (r - 6) ? QColor(0xF2C14E)
+                                                         : QColor(0xC8102E));
         }
-        xpm += QLatin1Char('"') + row + QLatin1Char('"') +
-               (y + 1 < size ? QLatin1String(",\n") : QLatin1String("};\n"));
-    }
-    return xpm;
+    return AsciiPicture::fromImage(image);
 }
 
 void serve(FakeWebService &web, bool english) {
     web.setReply(QStringLiteral("/mobile/check-current-version"), QStringLiteral("1.8"));
-    web.setReply(QStringLiteral("/pic.xpm"), picture(64));
+    web.setReply(QStringLiteral("/pic.ppm"), picture(64));
     web.setReply(QStringLiteral("/mobile/load-rolling-feeds"),
                  english
                      ? QStringLiteral("<r><feed>Welcome to <bold>Quarlix Poker</bold>!</feed>"
@@ -68,7 +65,7 @@ void serve(FakeWebService &web, bool english) {
                                       "<feed>Invarte <bold>bonusul zilnic</bold> pentru jetoane</feed>"
                                       "<feed>Camera noua: <bold>High Rollers</bold> deschisa</feed></r>"));
     const QString pic =
-        QStringLiteral("<img x=\"10\" y=\"40\" width=\"64\" height=\"64\">%1/pic.xpm</img>").arg(web.url());
+        QStringLiteral("<img x=\"10\" y=\"40\" width=\"64\" height=\"64\">%1/pic.ppm</img>").arg(web.url());
     web.setReply(
         QStringLiteral("/mobile/load-feeds"),
         QStringLiteral("<r><feed showInTitle=\"1\"><link>goPlay</link>"
@@ -120,17 +117,10 @@ void serve(FakeWebService &web, bool english) {
 }
 
 bool save(GameView &view, const QString &name) {
-    QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
-        view.scene()->render(&painter, QRectF(QPointF(0, 0), image.size()),
-                             QRectF(QPointF(0, 0), image.size()));
-    }
     const QString path = QDir(QStringLiteral(POKER_PICTURES_DIR)).filePath(name);
-    const bool ok = image.save(path, "PNG");
+    const bool ok =
+        !RenderToPng::scene(view.scene(), QRectF(QPointF(0, 0), view.viewport()->size()), path, Qt::black)
+             .isEmpty();
     std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
     return ok;
 }

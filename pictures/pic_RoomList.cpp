@@ -1,6 +1,7 @@
 // The room list with several rooms and the statistics panel, through the entry
 // object and the window, at 1280 x 720 and 800 x 480.
 #include "FakeWebService.h"
+#include "PictureLoop.h"
 
 #include "TabWindow.h"
 #include "login/RoomElement.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QStandardPaths>
@@ -30,14 +30,6 @@ const char *RoomsReply =
     "<room><roomId>5</roomId><name>Masters</name><level>7</level><playersOnline>0</playersOnline></room>"
     "<userName>ana</userName><rating>15200</rating><level>3</level><country>1</country>"
     "<email>ana@example.org</email><usersOnline>237</usersOnline><chatBanned>0</chatBanned></r>";
-
-bool waitFor(const std::function<bool()> &done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // A stand-in room picture: a chip in the room's colour.
 QPixmap chip(const QColor &colour) {

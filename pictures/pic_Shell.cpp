@@ -1,6 +1,8 @@
 // The shell's pieces at the window's scale (1.5): the header of a user and of
 // a guest, the tab menu open, with its strip and half-way down, and the
 // splash half-way and at its end.
+#include "RenderToPng.h"
+
 #include "FrontpageWindow.h"
 #include "HeaderWindow.h"
 #include "TabWindow.h"
@@ -12,8 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsScene>
-#include <QImage>
-#include <QPainter>
 #include <QRandomGenerator>
 
 namespace {
@@ -21,14 +21,7 @@ const QString dir = QStringLiteral(POKER_PICTURES_DIR);
 constexpr qreal Scale = 1.5;
 
 void save(QGraphicsScene &scene, const QRectF &source, const QColor &background, const QString &file) {
-    QImage image((source.size() * Scale).toSize(), QImage::Format_ARGB32);
-    image.fill(background);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
-    scene.render(&painter, QRectF(QPointF(0, 0), source.size() * Scale), source);
-    painter.end();
-    image.save(dir + QLatin1Char('/') + file);
+    RenderToPng::scene(&scene, source, dir + QLatin1Char('/') + file, background, Scale);
 }
 
 void header(const QString &name, const QString &points, const QString &file) {

@@ -3,6 +3,7 @@
 #include "FakePictureHost.h"
 #include "FakePurchases.h"
 #include "FakeWebService.h"
+#include "RenderToPng.h"
 
 #include "TabWindow.h"
 #include "payment/PaymentDialog.h"
@@ -19,26 +20,15 @@
 
 #include <QAbstractAnimation>
 #include <QApplication>
-#include <QDir>
 #include <QGraphicsScene>
-#include <QImage>
-#include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 void save(QGraphicsScene &scene, int w, int h, const QString &name) {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
-    scene.render(&painter, QRectF(0, 0, w, h), QRectF(0, 0, w, h));
-    painter.end();
-    const QString dir = QStringLiteral(POKER_PICTURES_DIR);
-    QDir().mkpath(dir);
-    image.save(dir + QStringLiteral("/%1_%2x%3.png").arg(name).arg(w).arg(h));
+    RenderToPng::scene(&scene, QRectF(0, 0, w, h),
+                       QStringLiteral(POKER_PICTURES_DIR "/%1_%2x%3.png").arg(name).arg(w).arg(h), Qt::black);
 }
 
 // Runs every reel animation of the screen to a point of its run (ms), or to its end.

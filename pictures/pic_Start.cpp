@@ -4,25 +4,18 @@
 // grabbed; offscreen, the window is drawn at the size it would take on a
 // 1024 x 768 and an 800 x 480 screen, inside an assumed frame.
 #include "FakeWebService.h"
+#include "PictureLoop.h"
 #include "quarlixPoker.h"
 #include "util/GameView.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
 
 namespace {
 const QString dir = QStringLiteral(POKER_PICTURES_DIR);
-
-void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 void onRealScreen() {
     auto *root = new quarlixPoker;

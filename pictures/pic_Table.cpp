@@ -1,6 +1,9 @@
 // The table at the window's size (the 800 x 480 surface scaled by 1.5 at
 // x = 40 in 1280 x 720) in the four moments of a hand: the opening, the draw
 // with the user's cards raised, the betting and the showdown.
+#include "PictureLoop.h"
+#include "RenderToPng.h"
+
 #include "game/TableWords.h"
 #include "game/joc/DisplayManager.h"
 #include "game/joc/GameManager.h"
@@ -15,29 +18,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGraphicsScene>
-#include <QImage>
-#include <QPainter>
 
 namespace {
 const QString dir = QStringLiteral(POKER_PICTURES_DIR);
 
-void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 void shot(QGraphicsScene &scene, const QString &name) {
-    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    scene.render(&p, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
-    p.end();
-    image.save(dir + QStringLiteral("/table-%1.png").arg(name));
+    RenderToPng::scene(&scene, QRectF(0, 0, 1280, 720), dir + QStringLiteral("/table-%1.png").arg(name),
+                       Qt::black);
 }
 } // namespace
 

@@ -37,6 +37,16 @@ QString Lobby::presenceLine(const Presence &p) const {
         .arg(p.kind);
 }
 
+QString Lobby::tableLine(const PokerTable *table) {
+    const PokerTable::Options &o = table->options();
+    return QStringLiteral("creeaza %1 %2 %3 %4 %5")
+        .arg(o.nr)
+        .arg(o.tp)
+        .arg(o.timeout)
+        .arg(o.rtd)
+        .arg(o.opening);
+}
+
 void Lobby::broadcast(const QString &line) {
     for (const Presence &p : _people)
         if (p.sink) p.sink->sendLine(line);
@@ -67,15 +77,9 @@ void Lobby::addHuman(const Presence &who) {
     broadcast(presenceLine(who));
     _people.append(who);
     for (PokerTable *t : tables()) {
-        const PokerTable::Options &o = t->options();
-        sink->sendLine(QStringLiteral("creeaza %1 %2 %3 %4 %5")
-                           .arg(o.nr)
-                           .arg(o.tp)
-                           .arg(o.timeout)
-                           .arg(o.rtd)
-                           .arg(o.opening));
+        sink->sendLine(tableLine(t));
         for (const QString &name : t->seatedNames())
-            sink->sendLine(QStringLiteral("alatura %1 %2").arg(o.nr).arg(name));
+            sink->sendLine(QStringLiteral("alatura %1 %2").arg(t->options().nr).arg(name));
     }
     const int delay = _site->settings().inviteDelayMs;
     if (delay > 0) {
@@ -84,7 +88,7 @@ void Lobby::addHuman(const Presence &who) {
     }
 }
 
-void Lobby::removeHuman(const QString &name, LineSink *sink) {
+void Lobby::remove(const QString &name, LineSink *sink) {
     const Presence *p = find(name);
     if (!p || p->sink != sink) return;
     _people.removeIf([&](const Presence &x) { return x.name == name; });
@@ -113,22 +117,9 @@ void Lobby::addBot(const QString &name, qint64 points, int level, const QString 
     _people.append(p);
 }
 
-void Lobby::removeBot(const QString &name) {
-    const Presence *p = find(name);
-    if (!p || p->sink) return;
-    _people.removeIf([&](const Presence &x) { return x.name == name; });
-    broadcast(QStringLiteral("nuEAici ") + name);
-}
-
 void Lobby::addTable(PokerTable *table) {
     _tables.append(table);
-    const PokerTable::Options &o = table->options();
-    broadcast(QStringLiteral("creeaza %1 %2 %3 %4 %5")
-                  .arg(o.nr)
-                  .arg(o.tp)
-                  .arg(o.timeout)
-                  .arg(o.rtd)
-                  .arg(o.opening));
+    broadcast(tableLine(table));
     connect(table, &PokerTable::seated, this, [this](int nr, const QString &name) {
         broadcast(QStringLiteral("alatura %1 %2").arg(nr).arg(name));
     });

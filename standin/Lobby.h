@@ -28,11 +28,11 @@ public:
     Lobby(Site *site, int room, QObject *parent = nullptr);
 
     void addHuman(const Presence &who);
-    void removeHuman(const QString &name, LineSink *sink);
+    void removeHuman(const QString &name, LineSink *sink) { remove(name, sink); }
     void handleLine(const QString &name, LineSink *sink, const QString &line);
 
     void addBot(const QString &name, qint64 points, int level, const QString &country);
-    void removeBot(const QString &name);
+    void removeBot(const QString &name) { remove(name, nullptr); }
     void addTable(PokerTable *table);
     void removeTable(PokerTable *table);
     QList<PokerTable *> tables() const;
@@ -43,6 +43,9 @@ public:
 private:
     void broadcast(const QString &line);
     QString presenceLine(const Presence &p) const;
+    static QString tableLine(const PokerTable *table);
+    // The presence of `name` held by `sink` (nullptr: a bot's) leaves.
+    void remove(const QString &name, LineSink *sink);
     Presence *find(const QString &name);
     void sendInvitation(const QString &name, LineSink *sink);
     void botChat();

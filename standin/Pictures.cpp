@@ -17,6 +17,17 @@ QByteArray png(const QImage &image) {
     return bytes;
 }
 
+// A clear picture of the size, drawn on with smooth edges.
+template <typename Draw> QImage clearPicture(int width, int height, Draw draw) {
+    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    return img;
+}
+
 QColor colourOf(const QString &name) {
     return QColor::fromHsv(int(qHash(name) % 360), 150, 200);
 }
@@ -57,17 +68,14 @@ QPainterPath suitPath(int suit, const QRectF &r) {
 }
 
 QImage avatar(const QString &name) {
-    QImage img(70, 70, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(colourOf(name));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0, 0, 70, 70), 10, 10);
-    p.setBrush(QColor(255, 255, 255, 200));
-    p.drawEllipse(QRectF(22, 10, 26, 26));
-    p.drawRoundedRect(QRectF(12, 40, 46, 40), 20, 20);
-    return img;
+    return clearPicture(70, 70, [&](QPainter &p) {
+        p.setBrush(colourOf(name));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(0, 0, 70, 70), 10, 10);
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawEllipse(QRectF(22, 10, 26, 26));
+        p.drawRoundedRect(QRectF(12, 40, 46, 40), 20, 20);
+    });
 }
 
 QImage flag(const QString &code) {
@@ -95,49 +103,40 @@ QImage flag(const QString &code) {
 }
 
 QImage roomPicture(const QString &name) {
-    QImage img(140, 62, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(colourOf(name).darker(150));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0, 0, 140, 62), 8, 8);
-    const int suit = int(qHash(name) % 4);
-    for (int i = 0; i < 3; ++i) {
-        p.setBrush(i == 1 ? QColor(Qt::white) : QColor(255, 255, 255, 120));
-        p.drawPath(suitPath((suit + i) % 4, QRectF(18 + i * 38, 12, 30, 38)));
-    }
-    return img;
+    return clearPicture(140, 62, [&](QPainter &p) {
+        p.setBrush(colourOf(name).darker(150));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(0, 0, 140, 62), 8, 8);
+        const int suit = int(qHash(name) % 4);
+        for (int i = 0; i < 3; ++i) {
+            p.setBrush(i == 1 ? QColor(Qt::white) : QColor(255, 255, 255, 120));
+            p.drawPath(suitPath((suit + i) % 4, QRectF(18 + i * 38, 12, 30, 38)));
+        }
+    });
 }
 
 QImage chips(int count) {
-    QImage img(100, 80, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor colours[] = {QColor(200, 30, 30), QColor(30, 90, 200), QColor(20, 140, 60),
-                              QColor(30, 30, 30)};
-    for (int s = 0; s < count; ++s)
-        for (int c = 0; c < 3 + s * 2 && c < 10; ++c) {
-            p.setBrush(colours[(s + c) % 4]);
-            p.setPen(QPen(Qt::white, 1.5));
-            p.drawEllipse(QRectF(8 + s * 22, 62 - c * 6, 36, 14));
-        }
-    return img;
+    return clearPicture(100, 80, [&](QPainter &p) {
+        const QColor colours[] = {QColor(200, 30, 30), QColor(30, 90, 200), QColor(20, 140, 60),
+                                  QColor(30, 30, 30)};
+        for (int s = 0; s < count; ++s)
+            for (int c = 0; c < 3 + s * 2 && c < 10; ++c) {
+                p.setBrush(colours[(s + c) % 4]);
+                p.setPen(QPen(Qt::white, 1.5));
+                p.drawEllipse(QRectF(8 + s * 22, 62 - c * 6, 36, 14));
+            }
+    });
 }
 
 QImage icon(const QString &name) {
-    QImage img(90, 90, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(colourOf(name));
-    p.setPen(QPen(Qt::white, 3));
-    p.drawRoundedRect(QRectF(3, 3, 84, 84), 16, 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawPath(suitPath(int(qHash(name) % 4), QRectF(25, 20, 40, 50)));
-    return img;
+    return clearPicture(90, 90, [&](QPainter &p) {
+        p.setBrush(colourOf(name));
+        p.setPen(QPen(Qt::white, 3));
+        p.drawRoundedRect(QRectF(3, 3, 84, 84), 16, 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(suitPath(int(qHash(name) % 4), QRectF(25, 20, 40, 50)));
+    });
 }
 } // namespace
 

@@ -51,8 +51,6 @@ public:
     int seatedCount() const { return int(seatedNames().size()); }
     int humanCount() const;
     bool hasFreeSeat() const { return seatedCount() < SEATS; }
-    bool isCreatedByUser() const { return _createdByUser; }
-    void setCreatedByUser(bool created) { _createdByUser = created; }
 
     // The "auth ok" reply for a connection of `login`.
     QString authReply(const QString &login) const;
@@ -133,7 +131,6 @@ private:
     BotBrain _brain;
     QList<Member> _members;
     QString _host;
-    bool _createdByUser = false;
 
     Phase _phase = Idle;
     QStringList _order;

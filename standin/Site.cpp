@@ -26,21 +26,27 @@ Site::Site(const Settings &settings, QObject *parent)
     seedRooms();
 }
 
-QList<Site::Country> Site::countries() {
-    return {{1, QStringLiteral("Romania"), QStringLiteral("ro")},
-            {2, QStringLiteral("Moldova"), QStringLiteral("md")},
-            {3, QStringLiteral("Germany"), QStringLiteral("de")},
-            {4, QStringLiteral("France"), QStringLiteral("fr")},
-            {5, QStringLiteral("Italy"), QStringLiteral("it")},
-            {6, QStringLiteral("Spain"), QStringLiteral("es")},
-            {7, QStringLiteral("United Kingdom"), QStringLiteral("gb")},
-            {8, QStringLiteral("United States"), QStringLiteral("us")}};
+const QList<Site::Country> &Site::countries() {
+    static const QList<Country> List = {{1, QStringLiteral("Romania"), QStringLiteral("ro")},
+                                        {2, QStringLiteral("Moldova"), QStringLiteral("md")},
+                                        {3, QStringLiteral("Germany"), QStringLiteral("de")},
+                                        {4, QStringLiteral("France"), QStringLiteral("fr")},
+                                        {5, QStringLiteral("Italy"), QStringLiteral("it")},
+                                        {6, QStringLiteral("Spain"), QStringLiteral("es")},
+                                        {7, QStringLiteral("United Kingdom"), QStringLiteral("gb")},
+                                        {8, QStringLiteral("United States"), QStringLiteral("us")}};
+    return List;
+}
+
+const Site::Country *Site::country(int id) {
+    for (const Country &c : countries())
+        if (c.id == id) return &c;
+    return nullptr;
 }
 
 QString Site::countryCode(int id) {
-    for (const Country &c : countries())
-        if (c.id == id) return c.code;
-    return QStringLiteral("ro");
+    const Country *c = country(id);
+    return c ? c->code : QStringLiteral("ro");
 }
 
 bool Site::isPlainName(const QString &name, int maxLength) {
@@ -220,7 +226,6 @@ PokerTable *Site::createTable(int roomId, const QString &tp, int timeout, qint64
     o.timeout = timeout;
     o.opening = opening;
     PokerTable *t = addTable(roomId, o, 0);
-    t->setCreatedByUser(true);
     // Bots come over once the maker has sat down, so he is the host.
     auto *once = new QObject(t);
     connect(t, &PokerTable::seated, once, [this, t, once](int, const QString &name) {

@@ -69,7 +69,10 @@ public:
 
     static const QString DEMO_LOGIN;
     static const QString DEMO_PASSWORD;
-    static QList<Country> countries();
+    static const QList<Country> &countries();
+    // The country of an id; nullptr for an id the site does not know.
+    static const Country *country(int id);
+    // Its code; "ro" for an unknown id.
     static QString countryCode(int id);
     // Logins the site makes and accepts: letters, digits, "_", "." and "-".
     static bool isPlainName(const QString &name, int maxLength = 24);

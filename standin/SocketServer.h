@@ -14,7 +14,6 @@ public:
     SocketServer(Site *site, QObject *parent = nullptr);
     bool listen(quint16 port);
     quint16 port() const { return _server.serverPort(); }
-    QString errorString() const { return _server.errorString(); }
 
 private:
     void onNewConnection();

@@ -14,9 +14,8 @@
 Standin::Standin(const Options &options, QObject *parent)
     : QObject(parent), _options(options), _site(new Site(options.site, this)),
       _cipher(options.handshakeKey, options.handshakeSymbols),
-      _web(new WebService(_site, &_pictures, &_cipher, QString(), this)),
-      _secure(new WebService(_site, &_pictures, &_cipher, QString(), this)),
-      _socket(new SocketServer(_site, this)) {}
+      _web(new WebService(_site, &_pictures, &_cipher, this)),
+      _secure(new WebService(_site, &_pictures, &_cipher, this)), _socket(new SocketServer(_site, this)) {}
 
 Standin::~Standin() = default;
 
@@ -64,6 +63,5 @@ bool Standin::start(QString *error) {
     _web->setStaticUrl(staticUrl);
     _secure->setStaticUrl(staticUrl);
     _secure->setPaymentHost(true);
-    _web->setGiftOn(o.site.giftOn);
     return true;
 }

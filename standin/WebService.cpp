@@ -39,15 +39,32 @@ bool readInt(const QString &text, qint64 *out) {
     if (ok) *out = v;
     return ok;
 }
+
+// The country a form field names by its id; nullptr for anything else.
+const Site::Country *countryField(const QString &text) {
+    bool ok = false;
+    const int id = text.toInt(&ok);
+    return ok ? Site::country(id) : nullptr;
+}
+
+// A name a new account may take: a plain word of 3 or more, not a guest's.
+bool takableName(const QString &name) {
+    return Site::isPlainName(name) && name.size() >= 3 && !name.startsWith(QLatin1String("guest_"));
+}
 } // namespace
 
-WebService::WebService(Site *site, Pictures *pictures, GuestCipher *cipher, const QString &staticUrl,
-                       QObject *parent)
-    : QAbstractHttpServer(parent), _site(site), _pictures(pictures), _cipher(cipher), _staticUrl(staticUrl) {}
+WebService::WebService(Site *site, Pictures *pictures, GuestCipher *cipher, QObject *parent)
+    : QAbstractHttpServer(parent), _site(site), _pictures(pictures), _cipher(cipher) {}
 
 WebService::Reply WebService::text(const QString &t) {
     Reply r;
     r.body = t.toUtf8();
+    return r;
+}
+
+WebService::Reply WebService::notFound() {
+    Reply r = text(QStringLiteral("error"));
+    r.status = 404;
     return r;
 }
 
@@ -93,11 +110,7 @@ void WebService::missingHandler(const QHttpServerRequest &request, QTcpSocket *s
 WebService::Reply WebService::answer(const QString &method, const QString &path, const Fields &f) {
     const bool paymentPath =
         path.startsWith(QLatin1String("/secure/")) || path.startsWith(QLatin1String("/static/"));
-    if (paymentPath != _paymentHost) {
-        Reply r = text(QStringLiteral("error"));
-        r.status = 404;
-        return r;
-    }
+    if (paymentPath != _paymentHost) return notFound();
     if (path.startsWith(QLatin1String("/mobile/"))) {
         const QString name = path.mid(8);
         // These three are GETs (the captcha a picture); everything else is posted.
@@ -113,9 +126,7 @@ WebService::Reply WebService::answer(const QString &method, const QString &path,
     if (path == QLatin1String("/swf/help_poker.xml")) return help(QStringLiteral("ro"));
     if (path == QLatin1String("/swf/help_poker_en.xml")) return help(QStringLiteral("en"));
     if (method == QLatin1String("GET") && path.endsWith(QLatin1String(".png"))) return picture(path);
-    Reply r = text(QStringLiteral("error"));
-    r.status = 404;
-    return r;
+    return notFound();
 }
 
 WebService::Reply WebService::mobile(const QString &name, const Fields &f) {
@@ -345,9 +356,8 @@ WebService::Reply WebService::openGame(const Fields &f) {
 WebService::Reply WebService::profile(const Fields &f) {
     Site::Account *a = _site->accountForLogin(f.value(QStringLiteral("userName")));
     if (!a) return text(QStringLiteral("error 1"));
-    QString country;
-    for (const Site::Country &c : Site::countries())
-        if (c.id == a->country) country = c.label;
+    const Site::Country *known = Site::country(a->country);
+    QString country = known ? known->label : QString();
     country.replace(QLatin1Char(' '), QLatin1Char('_'));
     return text(QStringLiteral("%1 %2 %3 %4 %5 0 %6 %7 812 403 220 97 41 12 5 2")
                     .arg(a->login)
@@ -361,7 +371,7 @@ WebService::Reply WebService::profile(const Fields &f) {
 WebService::Reply WebService::gift(const Fields &f) {
     Site::Account *a = _site->accountByCid(f.value(QStringLiteral("cid")));
     if (!a) return text(QStringLiteral("error 1"));
-    if (!_giftOn) return text(QStringLiteral("error 5"));
+    if (!_site->settings().giftOn) return text(QStringLiteral("error 5"));
     const QDate today = QDate::currentDate();
     if (a->giftDay == today) return text(QStringLiteral("error 4"));
     if (a->gift.isEmpty()) {
@@ -395,7 +405,7 @@ WebService::Reply WebService::confirmGift(const Fields &f) {
 WebService::Reply WebService::requestGuest() {
     if (!_cipher->ready()) return text(QStringLiteral("error 1"));
     const QString token = _site->token(16);
-    _pendingGuests.insert(token, token);
+    _pendingGuests.insert(token);
     if (_pendingGuests.size() > 1000) _pendingGuests.erase(_pendingGuests.begin());
     return text(_cipher->encrypt(token));
 }
@@ -436,8 +446,7 @@ WebService::Reply WebService::checkFacebook(const Fields &f) {
 
 WebService::Reply WebService::checkUsername(const Fields &f) {
     const QString name = f.value(QStringLiteral("username"));
-    if (!Site::isPlainName(name) || name.size() < 3 || name.startsWith(QLatin1String("guest_")))
-        return text(QStringLiteral("error 2"));
+    if (!takableName(name)) return text(QStringLiteral("error 2"));
     return text(_site->account(name) ? QStringLiteral("error 1") : QStringLiteral("ok"));
 }
 
@@ -453,19 +462,16 @@ WebService::Reply WebService::createFacebookAccount(const Fields &f) {
     const QString email = f.value(QStringLiteral("regEmail"));
     const QString name = f.value(QStringLiteral("regUsername"));
     const QString id = f.value(QStringLiteral("regFacebookId"));
-    qint64 country = 0;
     if (!plausibleEmail(email)) return text(QStringLiteral("error 1"));
     if (_site->accountForLogin(email) || _site->accountByFacebook(id)) return text(QStringLiteral("error 2"));
-    if (!Site::isPlainName(name) || name.size() < 3 || name.startsWith(QLatin1String("guest_")))
-        return text(QStringLiteral("error 3"));
+    if (!takableName(name)) return text(QStringLiteral("error 3"));
     if (_site->account(name)) return text(QStringLiteral("error 4"));
-    if (id.isEmpty() || !readInt(f.value(QStringLiteral("regCountry")), &country) ||
-        Site::countryCode(int(country)).isEmpty())
-        return text(QStringLiteral("error 6"));
+    const Site::Country *country = countryField(f.value(QStringLiteral("regCountry")));
+    if (id.isEmpty() || !country) return text(QStringLiteral("error 6"));
     Site::Account &a = _site->createAccount(name);
     a.email = email;
     a.facebookId = id;
-    a.country = int(country);
+    a.country = country->id;
     return text(QStringLiteral("cid=") + _site->newSession(a.login));
 }
 
@@ -479,8 +485,7 @@ WebService::Reply WebService::convertGuest(const Fields &f) {
     if (_site->accountByFacebook(id)) return text(QStringLiteral("error 8"));
     if (!plausibleEmail(email)) return text(QStringLiteral("error 1"));
     if (_site->accountForLogin(email)) return text(QStringLiteral("error 2"));
-    if (!Site::isPlainName(name) || name.size() < 3 || name.startsWith(QLatin1String("guest_")))
-        return text(QStringLiteral("error 3"));
+    if (!takableName(name)) return text(QStringLiteral("error 3"));
     if (_site->account(name)) return text(QStringLiteral("error 4"));
     // The guest's points and session move to the new name.
     const QString guestName = guest->login;
@@ -506,13 +511,9 @@ WebService::Reply WebService::accountTransfer(const Fields &f) {
 WebService::Reply WebService::updateCountry(const Fields &f) {
     Site::Account *a = _site->accountByCid(f.value(QStringLiteral("cid")));
     if (!a) return text(QStringLiteral("error 1"));
-    qint64 id = 0;
-    if (!readInt(f.value(QStringLiteral("regCountry")), &id)) return text(QStringLiteral("error 2"));
-    bool known = false;
-    for (const Site::Country &c : Site::countries())
-        known = known || c.id == id;
-    if (!known) return text(QStringLiteral("error 2"));
-    a->country = int(id);
+    const Site::Country *country = countryField(f.value(QStringLiteral("regCountry")));
+    if (!country) return text(QStringLiteral("error 2"));
+    a->country = country->id;
     return text(QStringLiteral("ok"));
 }
 
@@ -617,11 +618,7 @@ WebService::Reply WebService::help(const QString &language) {
 WebService::Reply WebService::picture(const QString &path) {
     Reply r;
     r.body = _pictures->forPath(path);
-    if (r.body.isEmpty()) {
-        r.body = "error";
-        r.status = 404;
-        return r;
-    }
+    if (r.body.isEmpty()) return notFound();
     r.type = "image/png";
     return r;
 }

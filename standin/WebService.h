@@ -3,6 +3,7 @@
 #include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 class Pictures;
@@ -22,13 +23,11 @@ public:
     };
     using Fields = QHash<QString, QString>;
 
-    WebService(Site *site, Pictures *pictures, GuestCipher *cipher, const QString &staticUrl,
-               QObject *parent = nullptr);
+    WebService(Site *site, Pictures *pictures, GuestCipher *cipher, QObject *parent = nullptr);
 
     // Answers one request; public so that tests can call it without a socket.
     Reply answer(const QString &method, const QString &path, const Fields &fields);
     static Fields parseForm(const QByteArray &encoded);
-    void setGiftOn(bool on) { _giftOn = on; }
     // Where user pictures, icons and flags are served.
     void setStaticUrl(const QString &url) { _staticUrl = url; }
     // The payment host answers only the payment service and the room pictures;
@@ -65,13 +64,13 @@ private:
 
     static Reply text(const QString &t);
     static Reply xml(const QString &t);
+    static Reply notFound();
 
     Site *_site;
     Pictures *_pictures;
     GuestCipher *_cipher;
     QString _staticUrl;
-    bool _giftOn = true;
     bool _paymentHost = false;
-    QHash<QString, QString> _pendingGuests;     // token -> true while unused
+    QSet<QString> _pendingGuests;               // tokens handed out and not yet used
     QHash<QString, QString> _creditedPurchases; // purchase token -> login
 };

@@ -319,7 +319,7 @@ public:
     bool chat(const QString &text) {
         DisplayManager *router = table()->router();
         // The chat icon's touch area, bottom left of the table.
-        SceneInput::tap(scene(), router->mapToScene(QPointF(40, 380)));
+        tapAt(router->mapToScene(QPointF(40, 380)));
         if (!waitFor([&] { return router->chatVisible(); }, 2000, "the chat panel")) return false;
         joc::ChatManager *panel = router->chatPanel();
         panel->input()->setText(text);
@@ -329,7 +329,7 @@ public:
             return false;
         shot("9-chat");
         // Left of the open panel, on the icon itself.
-        SceneInput::tap(scene(), router->mapToScene(QPointF(12, 402)));
+        tapAt(router->mapToScene(QPointF(12, 402)));
         return waitFor([&] { return !router->chatVisible(); }, 2000, "the chat panel to close");
     }
 
@@ -449,15 +449,18 @@ protected:
     }
     // A tap on a menu button, then the tab menu in place.
     bool openTabMenu(const QPointF &button) {
-        SceneInput::tap(scene(), button);
+        tapAt(button);
         if (!waitFor([&] { return root->isTabMenuShown(); }, 3000, "the tab menu")) return false;
         TabWindow *menu = root->tabMenu();
         return waitFor(
             [&] { return !menu->animation() || menu->animation()->state() == QAbstractAnimation::Stopped; },
             3000, "the tab menu to slide in");
     }
+    void tapAt(QPointF at) {
+        SceneInput::tap(scene(), at);
+    }
     void tap(QGraphicsItem *item) {
-        SceneInput::tap(scene(), item->mapToScene(item->boundingRect().center()));
+        tapAt(item->mapToScene(item->boundingRect().center()));
     }
     void tapCard(int index) {
         Card *card = me()->cardView(index);

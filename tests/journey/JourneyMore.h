@@ -197,16 +197,8 @@ public:
 
     // A screen through the header's menu and its tab.
     bool openByMenu(const QString &windowId) {
-        HeaderWindow *header = root->header();
-        tapAt(header->mapToScene(HeaderWindow::menuTouchArea().center()));
-        if (!waitFor([&] { return root->isTabMenuShown(); }, 3000, "the tab menu")) return false;
+        if (!openTabMenu(root->header()->mapToScene(HeaderWindow::menuTouchArea().center()))) return false;
         TabWindow *menu = root->tabMenu();
-        if (!waitFor(
-                [&] {
-                    return !menu->animation() || menu->animation()->state() == QAbstractAnimation::Stopped;
-                },
-                3000, "the tab menu to slide in"))
-            return false;
         if (!check(menu->tabRow(windowId) != nullptr, "the screen's tab")) return false;
         tap(menu->tabRow(windowId));
         return waitFor([&] { return root->currentWindowId() == windowId; }, 3000, "the screen of the tab");
@@ -221,15 +213,12 @@ public:
             return false;
         if (!waitFor([&] { return s->notificationsButton()->isEnabled(); }, 5000, "the notification status"))
             return false;
-        QString country;
-        for (const Site::Country &c : Site::countries())
-            if (c.id == demo->country) country = c.label;
+        const Site::Country *known = Site::country(demo->country);
+        const QString country = known ? known->label : QString();
         return check(s->emailInput()->text() == demo->email && s->userNameInput()->text() == demo->login,
                      "the account's e-mail and name") &&
                check(s->countryPicker()->selectedLabel() == country, "the account's country") &&
-               check(s->notificationsButton()->label() == (demo->notificationsOff
-                                                               ? SettingsWindow::NOTIFICATIONS_OFF
-                                                               : SettingsWindow::NOTIFICATIONS_ON),
+               check(s->notificationsButton()->label() == notificationsLabel(demo),
                      "the notification status");
     }
 
@@ -267,9 +256,7 @@ public:
                 [&] { return demo->notificationsOff != wasOff && s->notificationsButton()->isEnabled(); },
                 3000, "the stand-in to switch the notifications"))
             return false;
-        return check(s->notificationsButton()->label() == (demo->notificationsOff
-                                                               ? SettingsWindow::NOTIFICATIONS_OFF
-                                                               : SettingsWindow::NOTIFICATIONS_ON),
+        return check(s->notificationsButton()->label() == notificationsLabel(demo),
                      "the notification status after the toggle");
     }
 
@@ -302,10 +289,10 @@ public:
             return false;
         shot("22-other-games");
         QGraphicsRectItem *first = o->tiles().first();
-        tapAt(first->mapToScene(first->boundingRect().center()));
+        tap(first);
         if (!check(!browser.opened.isEmpty() && browser.opened.last() == o->linkOf(first), "the game's page"))
             return false;
-        tapAt(o->closeButton()->mapToScene(o->closeButton()->boundingRect().center()));
+        tap(o->closeButton());
         return waitFor(
             [&] { return !otherGamesScreen() && root->currentWindowId() == TabWindow::LOGIN_WINDOW; }, 3000,
             "the login screen after the other games");
@@ -329,6 +316,11 @@ public:
     FeedWindow *panel() const { return rooms() ? find<FeedWindow>(rooms()) : nullptr; }
 
 private:
+    // What the settings' button says for the switch the stand-in keeps.
+    static QString notificationsLabel(const Site::Account *account) {
+        return account->notificationsOff ? SettingsWindow::NOTIFICATIONS_OFF
+                                         : SettingsWindow::NOTIFICATIONS_ON;
+    }
     template <class T> static T *find(QGraphicsItem *in) {
         for (QGraphicsItem *child : in->childItems()) {
             if (auto *found = dynamic_cast<T *>(child)) return found;
@@ -336,7 +328,6 @@ private:
         }
         return nullptr;
     }
-    void tapAt(QPointF at) { SceneInput::tap(scene(), at); }
     void swipe(QPointF from, QPointF to) {
         SceneInput::press(scene(), from, from);
         SceneInput::move(scene(), (from + to) / 2, (from + to) / 2);

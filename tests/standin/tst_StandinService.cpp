@@ -57,7 +57,11 @@ struct Raw {
         socket.write(bytes);
         socket.flush();
     }
-    void line(const QString &text) { send(Base64::Encode(text).toLatin1() + "\n" + QByteArray(1, '\0')); }
+    // A line as the client frames it after its auth line.
+    static QByteArray message(const QString &text) {
+        return Base64::Encode(text).toLatin1() + "\n" + QByteArray(1, '\0');
+    }
+    void line(const QString &text) { send(message(text)); }
     QStringList lines() const {
         QStringList out;
         for (const QByteArray &m : in.split('\0'))
@@ -147,6 +151,11 @@ void tst_StandinService::refusals_data() {
         << "POST"
         << "/mobile/create-facebook-account"
         << QStringList{"regEmail=nope", "regUsername=newone", "regCountry=1", "regFacebookId=5"} << "error 1";
+    QTest::newRow("registration unknown country")
+        << "POST"
+        << "/mobile/create-facebook-account"
+        << QStringList{"regEmail=a@b.cd", "regUsername=newone", "regCountry=77", "regFacebookId=5"}
+        << "error 6";
     QTest::newRow("registration name taken")
         << "POST"
         << "/mobile/create-facebook-account"
@@ -341,8 +350,9 @@ void tst_StandinService::socketSurvivesBadClients() {
     QVERIFY(s.start(&error));
     const quint16 port = s.socketPort();
     const QString cid = login(s);
-    auto lobbyTicket = [&] {
-        const QString x = post(s, "/mobile/open-room", form({{"cid", cid}, {"param", "1"}}));
+    // The auth line of a lobby connection for a login's cid.
+    auto lobbyTicket = [&](const QString &who) {
+        const QString x = post(s, "/mobile/open-room", form({{"cid", who}, {"param", "1"}}));
         return QStringLiteral("auth %1 %2\n").arg(element(x, "a"), element(x, "c")).toLatin1() +
                QByteArray(1, '\0');
     };
@@ -354,7 +364,7 @@ void tst_StandinService::socketSurvivesBadClients() {
     Raw wrongTicket(port);
     wrongTicket.send(QByteArray("auth nope nope\n") + QByteArray(1, '\0'));
     Raw noisy(port);
-    noisy.send(lobbyTicket());
+    noisy.send(lobbyTicket(cid));
     QTRY_VERIFY_WITH_TIMEOUT(noisy.lines().value(0).startsWith("auth ok"), 3000);
     noisy.send(QByteArray("!!not base64!!\n") + QByteArray(1, '\0'));
     noisy.send(QByteArray(1, '\0'));
@@ -366,14 +376,12 @@ void tst_StandinService::socketSurvivesBadClients() {
     Site::Account &other = s.site()->createAccount(QStringLiteral("other"));
     other.password = QStringLiteral("pw");
     const QString otherCid = post(s, "/mobile/login", form({{"email", "other"}, {"password", "pw"}})).mid(4);
-    const QString room = post(s, "/mobile/open-room", form({{"cid", otherCid}, {"param", "1"}}));
     Raw chatter(port);
-    chatter.send(QStringLiteral("auth %1 %2\n").arg(element(room, "a"), element(room, "c")).toLatin1() +
-                 QByteArray(1, '\0'));
+    chatter.send(lobbyTicket(otherCid));
     QTRY_VERIFY_WITH_TIMEOUT(chatter.lines().value(0).startsWith("auth ok"), 3000);
     QByteArray burst;
     for (int i = 0; i <= LineConnection::MAX_LINES_PER_SECOND; ++i)
-        burst += Base64::Encode(QStringLiteral("chat spam")).toLatin1() + "\n" + QByteArray(1, '\0');
+        burst += Raw::message(QStringLiteral("chat spam"));
     chatter.send(burst);
 
     QTRY_VERIFY_WITH_TIMEOUT(flood.gone(), 3000);
@@ -385,7 +393,7 @@ void tst_StandinService::socketSurvivesBadClients() {
     // The one who spoke nonsense is still served, and so is a newcomer.
     QVERIFY(!noisy.gone());
     Raw good(port);
-    good.send(lobbyTicket());
+    good.send(lobbyTicket(cid));
     QTRY_VERIFY_WITH_TIMEOUT(good.lines().value(0).startsWith("auth ok"), 3000);
     QVERIFY(good.lines().contains("eAici demo 5000 x ro 3 1"));
     QVERIFY(good.lines().contains("creeaza 1 0 20 t 10"));

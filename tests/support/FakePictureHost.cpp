@@ -41,6 +41,10 @@ QByteArray FakePictureHost::pngOf(int width, int height, const QColor &colour) {
     painter.setPen(QPen(colour.darker(150), 2));
     painter.drawEllipse(QRectF(1, 1, width - 2, height - 2));
     painter.end();
+    return png(image);
+}
+
+QByteArray FakePictureHost::png(const QImage &image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringList>
 
+class QImage;
 class QSslCertificate;
 class QSslKey;
 
@@ -26,7 +27,9 @@ public:
         _pictures.insert(encodedPath, bytes);
     }
     QStringList requested() const { return _requested; }
+    // A coloured disc of the size, as PNG bytes.
     static QByteArray pngOf(int width, int height, const QColor &colour);
+    static QByteArray png(const QImage &image);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;

@@ -68,7 +68,8 @@ protected:
         _panel->setX(FeedWindow::OUT_X);
         connect(_panel, &FeedWindow::gameEvent, this, [this](const GameEvent &event) {
             if (event.data.contains(FeedWindow::TITLE_WORD)) {
-                _tabTitle->setText(event.data.mid(16));
+                // The title after the word and one blank.
+                _tabTitle->setText(event.data.mid(FeedWindow::TITLE_WORD.size() + 1));
             } else if (FeedWindow::isFeedCommand(event.data)) {
                 relayed << event.data;
                 sendGameData(event.data);
