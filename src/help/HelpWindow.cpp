@@ -82,8 +82,11 @@ void HelpWindow::request(const QString &path) {
     QPointer<HelpWindow> self(this);
     WebClient::instance().get(BuildSettings::current().helpUrl + path, {}, nullptr,
                               [self](bool ok, const QString &reply) {
-                                  if (ok) setBusy(false);
-                                  if (!self || self->_closed) return;
+                                  // A failure after Back makes no further request,
+                                  // so nothing else would hide it.
+                                  const bool gone = !self || self->_closed;
+                                  if (ok || gone) setBusy(false);
+                                  if (gone) return;
                                   if (ok) {
                                       self->onXMLLoadComplete(reply);
                                   } else if (!self->_roLoaded) {

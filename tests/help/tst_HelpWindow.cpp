@@ -261,15 +261,20 @@ private slots:
         QCOMPARE(paths(), QStringList{EnFile});
     }
 
-    // Back drops the screen before its file arrives: the reply only hides the
-    // busy indicator.
+    // Back drops the screen before its file arrives: the reply, found or not,
+    // only hides the busy indicator (no fallback file, no connection check).
     void replyAfterBack_data() {
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("cleaned up") << false;
-        QTest::newRow("deleted") << true;
+        QTest::addColumn<int>("status");
+        QTest::newRow("cleaned up") << false << 200;
+        QTest::newRow("deleted") << true << 200;
+        QTest::newRow("cleaned up, missing") << false << 404;
+        QTest::newRow("deleted, missing") << true << 404;
     }
     void replyAfterBack() {
         QFETCH(bool, deleted);
+        QFETCH(int, status);
+        _web.setStatus(EnFile, status);
         QPointer<HelpWindow> w = open();
         QVERIFY(_busy->isVisible());
         w->cleanUp();
