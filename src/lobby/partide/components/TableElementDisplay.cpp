@@ -116,11 +116,7 @@ QString TableElementDisplay::optionsText() const {
 }
 
 void TableElementDisplay::setTableOptions(const TableOptions &options) {
-    _tableOptions.nr = options.nr;
-    _tableOptions.tp = options.tp;
-    _tableOptions.tm = options.tm;
-    _tableOptions.rtd = options.rtd;
-    _tableOptions.extra = options.extra;
+    _tableOptions = options;
     if (_optionLabel) {
         _optionLabel->setText(optionsText());
         _optionLabel->setX((PICTURE_WIDTH - _optionLabel->boundingRect().width()) / 2);
