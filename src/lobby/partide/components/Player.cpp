@@ -4,6 +4,7 @@
 #include "util/AssetClasses.h"
 #include "util/BuildSettings.h"
 #include "util/Fonts.h"
+#include "util/TextLabel.h"
 #include "util/WebClient.h"
 
 #include <QBrush>
@@ -54,19 +55,18 @@ void Player::build() {
     _picture->setTransformationMode(Qt::SmoothTransformation);
     _picture->setPos(0, 2);
 
-    _nameField = new QGraphicsSimpleTextItem(this);
+    // Labels, so the list scrolls under cached pictures of the texts.
+    _nameField = new TextLabel(this);
     _nameField->setFont(Fonts::font(Fonts::Regular, 12, true));
     _nameField->setPos(TEXT_X, 1);
-    _nameField->setCacheMode(QGraphicsItem::DeviceCoordinateCache); // the list scrolls under it
 
     _flag = new QGraphicsPixmapItem(this);
     _flag->setTransformationMode(Qt::SmoothTransformation);
     _flag->setPos(TEXT_X, 20);
 
-    _pointsField = new QGraphicsSimpleTextItem(this);
+    _pointsField = new TextLabel(this);
     _pointsField->setFont(Fonts::font(Fonts::Regular, 12, true));
     _pointsField->setPos(TEXT_X + 19, 17);
-    _pointsField->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 
     if (mobile() || facebook()) {
         _kindIcon = AssetClasses::create(
