@@ -4,8 +4,8 @@
 #include "util/AssetClasses.h"
 #include "util/BuildSettings.h"
 #include "util/Fonts.h"
+#include "util/PictureLoader.h"
 #include "util/TextLabel.h"
-#include "util/WebClient.h"
 
 #include <QBrush>
 #include <QFontMetricsF>
@@ -99,14 +99,9 @@ void Player::setStatus(const QString &status) {
 void Player::loadPictures() {
     if (_picturesRequested) return;
     _picturesRequested = true;
-    const QString flag = flagAddress(_country);
-    if (!flag.isEmpty()) {
-        WebClient::instance().getBytes(flag, this, [this](bool ok, const QByteArray &bytes) {
-            QPixmap pixmap;
-            if (!ok || !_flag || !pixmap.loadFromData(bytes) || pixmap.isNull()) return;
-            _flag->setPixmap(pixmap.scaledToHeight(int(FLAG_HEIGHT), Qt::SmoothTransformation));
-        });
-    }
+    PictureLoader::load(flagAddress(_country), this, [this](const QPixmap &pixmap) {
+        if (_flag) _flag->setPixmap(pixmap.scaledToHeight(int(FLAG_HEIGHT), Qt::SmoothTransformation));
+    });
     UserPictureRequest::load(_name, this, [this](const QPixmap &pixmap) {
         if (_picture)
             _picture->setPixmap(pixmap.scaled(30, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
