@@ -1,10 +1,10 @@
 #include "game/ErrorWindow.h"
 
 #include "TabWindow.h"
-#include "util/TextLabel.h"
 #include "util/CustomButton.h"
 #include "util/Fonts.h"
 #include "util/Lang.h"
+#include "util/TextLabel.h"
 
 #include "util/RuntimeClock.h"
 
@@ -114,7 +114,6 @@ void ErrorWindow::onCloseClick() {
 }
 
 void ErrorWindow::cleanUp() {
-    if (_closeBtn)
-        QObject::disconnect(_closeBtn, &CustomButton::clicked, this, &ErrorWindow::onCloseClick);
+    if (_closeBtn) QObject::disconnect(_closeBtn, &CustomButton::clicked, this, &ErrorWindow::onCloseClick);
     _countdownTimer.stop();
 }

@@ -108,7 +108,7 @@ void SocketManager::fail() {
     _buffer.clear();
     // Nothing is read or reported after a failure. The keep-alive ticks on;
     // sendData drops its lines.
-    if (_socket) _socket->abort();
+    _socket->abort();
     raise(GameEvent::Connection_Error);
 }
 

@@ -4,6 +4,7 @@
 #include "util/CustomButton.h"
 #include "util/Fonts.h"
 #include "util/Lang.h"
+#include "util/Util.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -24,8 +25,8 @@ void ErrorWindow::build() {
     auto *background = new QGraphicsRectItem(0, 0, 800, 430, this);
     background->setBrush(QColor(0xE6, 0xE6, 0xE6));
     background->setPen(Qt::NoPen);
-    // Takes the taps meant for the lobby beneath.
-    background->setAcceptedMouseButtons(Qt::LeftButton);
+    // Takes the taps meant for the lobby beneath: a plain rectangle item lets them through.
+    Util::createHitArea(0, 0, 800, 430, this);
 
     auto *box = new QGraphicsRectItem(BOX_X, BOX_Y, BOX_W, BOX_H, this);
     box->setBrush(Qt::white);

@@ -102,10 +102,7 @@ void LobbyWindow::onData(const QString &text) {
 
 void LobbyWindow::parseMessage(const QString &line) {
     const QStringList words = line.split(QLatin1Char(' '));
-    auto word = [&words](int i) -> ServerNumber::Word {
-        if (i < words.size()) return words.at(i);
-        return std::nullopt;
-    };
+    auto word = [&words](qsizetype i) { return ServerNumber::wordAt(words, i); };
     auto text = [&words](int i) { return words.value(i); };
     const QString &command = words.first();
 

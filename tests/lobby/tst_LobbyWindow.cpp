@@ -1,6 +1,7 @@
 #include "FakeSocketServer.h"
 #include "FakeWebService.h"
 #include "LobbyScript.h"
+#include "SceneTap.h"
 
 #include "HeaderWindow.h"
 #include "TabWindow.h"
@@ -14,6 +15,7 @@
 #include "lobby/partide/PlayerManager.h"
 #include "lobby/partide/TableManager.h"
 #include "lobby/partide/WindowManager.h"
+#include "lobby/partide/components/CreateTableWindow.h"
 #include "lobby/partide/components/InviteWindow.h"
 #include "lobby/partide/components/OptionBox.h"
 #include "lobby/partide/components/Player.h"
@@ -452,6 +454,21 @@ private slots:
         QCOMPARE(_w->errorWindow()->bodyText(), body);
         QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
         emit _w->errorWindow()->closeButton()->clicked();
+        QCOMPARE(_bus, QStringList{"closeWindow roomWindow"});
+    }
+
+    // Over a live lobby the error panel takes every tap but its own Close.
+    void errorPanelTakesTheTaps() {
+        open();
+        _server->sendLine("deconecteaza standart_message07");
+        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
+        QVERIFY(d()->isVisible());
+        auto *createCard = static_cast<CreateTableWindow *>(d()->tableManager()->cards().at(0));
+        for (CustomButton *under : {d()->createButton(), createCard->createButton()})
+            SceneTap::tap(*_scene, under->sceneBoundingRect().center());
+        QVERIFY(!d()->windowManager()->pokerWindow()->isVisible());
+        QVERIFY(_bus.isEmpty());
+        SceneTap::tap(*_scene, _w->errorWindow()->closeButton()->sceneBoundingRect().center());
         QCOMPARE(_bus, QStringList{"closeWindow roomWindow"});
     }
 

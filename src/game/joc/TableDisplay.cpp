@@ -6,12 +6,12 @@
 #include "game/joc/components/CustomSitDownButton.h"
 #include "game/joc/components/Player.h"
 #include "game/joc/components/SitDownManager.h"
-#include "util/TextLabel.h"
 #include "util/AssetClasses.h"
 #include "util/CustomButton.h"
 #include "util/Fonts.h"
 #include "util/HitArea.h"
 #include "util/Lang.h"
+#include "util/TextLabel.h"
 
 #include <QBrush>
 #include <QFontMetricsF>

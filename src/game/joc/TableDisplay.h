@@ -24,8 +24,9 @@ class SitDownManager;
 class TableDisplay : public QGraphicsObject {
     Q_OBJECT
 public:
-    static constexpr std::array<QPointF, 6> SEAT_POS = {
-        QPointF(460, 290), QPointF(240, 290), QPointF(85, 160), QPointF(160, 20), QPointF(550, 20), QPointF(585, 160)};
+    static constexpr std::array<QPointF, 6> SEAT_POS = {QPointF(460, 290), QPointF(240, 290),
+                                                        QPointF(85, 160),  QPointF(160, 20),
+                                                        QPointF(550, 20),  QPointF(585, 160)};
 
     // The seat holder whose user's cards stand raised lies above the chip layer.
     static constexpr qreal RaisedSeatZ = 1;
@@ -55,8 +56,8 @@ private:
     void redraw();
     void restack();
     void showControls();
-    QGraphicsObject *makeControl(const QString &text, qreal y, qreal iconTurn, QGraphicsSimpleTextItem *&label,
-                                 HitArea *&area);
+    QGraphicsObject *makeControl(const QString &text, qreal y, qreal iconTurn,
+                                 QGraphicsSimpleTextItem *&label, HitArea *&area);
     void layoutControl(QGraphicsSimpleTextItem *label, HitArea *area, qreal y);
 
     GameManager *_model;

@@ -17,6 +17,7 @@
 
 #include <QGraphicsRectItem>
 #include <QPen>
+#include <initializer_list>
 
 namespace partide {
 
@@ -187,14 +188,12 @@ void DisplayManager::updateLang() {
 
 void DisplayManager::cleanUp() {
     for (BaseWindow *part :
-         {static_cast<BaseWindow *>(_chatManager), static_cast<BaseWindow *>(_tableManager),
-          static_cast<BaseWindow *>(_playerManager), static_cast<BaseWindow *>(_windowManager)}) {
+         std::initializer_list<BaseWindow *>{_chatManager, _tableManager, _playerManager, _windowManager}) {
         if (!part) continue;
         part->cleanUp();
         disconnect(part, nullptr, this, nullptr);
     }
-    for (QObject *control : {static_cast<QObject *>(_createButton), static_cast<QObject *>(_closeButton),
-                             static_cast<QObject *>(_chatTap), static_cast<QObject *>(_iconTap)})
+    for (QObject *control : std::initializer_list<QObject *>{_createButton, _closeButton, _chatTap, _iconTap})
         if (control) disconnect(control, nullptr, this, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace partide {
@@ -11,6 +12,12 @@ namespace partide {
 class ServerNumber {
 public:
     using Word = std::optional<QString>;
+
+    // Word i of a server line cut at single blanks; absent past the line's end.
+    static Word wordAt(const QStringList &words, qsizetype i) {
+        if (i < words.size()) return words.at(i);
+        return std::nullopt;
+    }
 
     // An optional sign, then the digits at the start of the word; saturates
     // instead of wrapping on a very long run of digits.

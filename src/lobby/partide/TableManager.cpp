@@ -11,6 +11,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPen>
 #include <cmath>
+#include <initializer_list>
 
 namespace partide {
 
@@ -63,9 +64,7 @@ void TableManager::addCard(BaseWindow *card) {
     card->setParentItem(this);
     card->ensureBuilt();
     // The arrows and their touch areas stay above every card.
-    for (QGraphicsItem *top :
-         {static_cast<QGraphicsItem *>(_upArrow), static_cast<QGraphicsItem *>(_downArrow),
-          static_cast<QGraphicsItem *>(_upTap), static_cast<QGraphicsItem *>(_downTap)})
+    for (QGraphicsItem *top : std::initializer_list<QGraphicsItem *>{_upArrow, _downArrow, _upTap, _downTap})
         if (top) card->stackBefore(top);
     updateArrows();
 }

@@ -3,10 +3,7 @@
 namespace partide {
 
 TableOptions TableOptions::fromWords(const QStringList &words) {
-    auto word = [&words](int i) -> ServerNumber::Word {
-        if (i < words.size()) return words.at(i);
-        return std::nullopt;
-    };
+    auto word = [&words](qsizetype i) { return ServerNumber::wordAt(words, i); };
     return {word(1), word(2), word(3), word(4), word(5)};
 }
 

@@ -3,6 +3,8 @@
 #include "lobby/partide/components/InviteWindow.h"
 #include "lobby/partide/components/PokerWindow.h"
 
+#include <initializer_list>
+
 namespace partide {
 
 namespace {
@@ -54,8 +56,7 @@ void WindowManager::updateLang() {
 }
 
 void WindowManager::cleanUp() {
-    for (BaseWindow *dialog :
-         {static_cast<BaseWindow *>(_inviteWindow), static_cast<BaseWindow *>(_pokerWindow)}) {
+    for (BaseWindow *dialog : std::initializer_list<BaseWindow *>{_inviteWindow, _pokerWindow}) {
         if (!dialog) continue;
         dialog->cleanUp();
         disconnect(dialog, nullptr, this, nullptr);

@@ -1,8 +1,8 @@
 #include "game/joc/components/CustomCheckBox.h"
 
-#include "util/TextLabel.h"
 #include "util/AssetClasses.h"
 #include "util/Fonts.h"
+#include "util/TextLabel.h"
 
 #include <QBrush>
 #include <QGraphicsSimpleTextItem>

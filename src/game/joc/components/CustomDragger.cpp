@@ -1,11 +1,11 @@
 #include "game/joc/components/CustomDragger.h"
 
-#include "util/TextLabel.h"
 #include "util/AssetClasses.h"
 #include "util/CustomButton.h"
 #include "util/Fonts.h"
 #include "util/HitArea.h"
 #include "util/Lang.h"
+#include "util/TextLabel.h"
 #include "util/Util.h"
 
 #include <QBrush>

@@ -1,7 +1,7 @@
 #include "game/joc/components/CustomMultilineButton.h"
 
-#include "util/TextLabel.h"
 #include "util/Fonts.h"
+#include "util/TextLabel.h"
 
 #include <QBrush>
 #include <QGraphicsSimpleTextItem>

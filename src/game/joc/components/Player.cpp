@@ -7,11 +7,11 @@
 #include "game/joc/components/CustomTimer.h"
 #include "game/joc/components/HalfBrightnessEffect.h"
 #include "game/joc/components/UserPictureRequest.h"
-#include "util/TextLabel.h"
 #include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
 #include "util/Fonts.h"
 #include "util/HitArea.h"
+#include "util/TextLabel.h"
 #include "util/Util.h"
 
 #include <QBrush>

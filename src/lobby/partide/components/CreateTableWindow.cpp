@@ -13,7 +13,6 @@ void CreateTableWindow::build() {
     picture->setSize(460, 140);
     _button = new CustomButton(this);
     _button->setSize(160, 30);
-    _button->setCacheMode(QGraphicsItem::DeviceCoordinateCache); // moves with every drag frame
     _button->setPos((460 - 160) / 2, (140 - 30) / 2);
     _button->setLabel(Lang::getLang(QStringLiteral("framework_games_create_game_button_text")));
     connect(_button, &CustomButton::clicked, this,

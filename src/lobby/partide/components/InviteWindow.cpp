@@ -7,8 +7,6 @@
 #include "util/TextBox.h"
 #include "util/Util.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace partide {
@@ -39,7 +37,6 @@ void InviteWindow::build() {
 
 void InviteWindow::show(const QString &name, std::optional<qint64> nr, bool joinable) {
     _tableNr = nr;
-    _nr = nr ? int(std::clamp<qint64>(*nr, -1, std::numeric_limits<int>::max())) : -1;
     _messageText =
         name +
         Lang::getLang(joinable ? QStringLiteral("framework_games_join_game_invitation_message")
@@ -53,7 +50,6 @@ void InviteWindow::show(const QString &name, std::optional<qint64> nr, bool join
 
 void InviteWindow::onYes() {
     const std::optional<qint64> nr = std::exchange(_tableNr, std::nullopt);
-    _nr = -1;
     QGraphicsObject::hide();
     // An invitation without a readable table number opens nothing.
     if (nr) sendGameData(QStringLiteral("invitePlayer ") + QString::number(*nr));
@@ -61,7 +57,6 @@ void InviteWindow::onYes() {
 
 void InviteWindow::onNo() {
     _tableNr.reset();
-    _nr = -1;
     QGraphicsObject::hide();
 }
 

@@ -20,7 +20,6 @@ public:
     explicit InviteWindow(QGraphicsItem *parent = nullptr);
 
     void show(const QString &name, std::optional<qint64> nr, bool joinable);
-    int getTableNr() const { return _nr; }
     std::optional<qint64> tableNr() const { return _tableNr; }
     void updateLang() override;
     void cleanUp() override;
@@ -39,7 +38,6 @@ protected:
     void build() override;
 
 private:
-    int _nr = -1;
     std::optional<qint64> _tableNr;
     QString _messageText;
     TextBox *_message = nullptr;

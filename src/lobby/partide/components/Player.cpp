@@ -4,7 +4,8 @@
 #include "util/AssetClasses.h"
 #include "util/BuildSettings.h"
 #include "util/Fonts.h"
-#include "util/WebClient.h"
+#include "util/PictureLoader.h"
+#include "util/TextLabel.h"
 
 #include <QBrush>
 #include <QFontMetricsF>
@@ -54,19 +55,18 @@ void Player::build() {
     _picture->setTransformationMode(Qt::SmoothTransformation);
     _picture->setPos(0, 2);
 
-    _nameField = new QGraphicsSimpleTextItem(this);
+    // Labels, so the list scrolls under cached pictures of the texts.
+    _nameField = new TextLabel(this);
     _nameField->setFont(Fonts::font(Fonts::Regular, 12, true));
     _nameField->setPos(TEXT_X, 1);
-    _nameField->setCacheMode(QGraphicsItem::DeviceCoordinateCache); // the list scrolls under it
 
     _flag = new QGraphicsPixmapItem(this);
     _flag->setTransformationMode(Qt::SmoothTransformation);
     _flag->setPos(TEXT_X, 20);
 
-    _pointsField = new QGraphicsSimpleTextItem(this);
+    _pointsField = new TextLabel(this);
     _pointsField->setFont(Fonts::font(Fonts::Regular, 12, true));
     _pointsField->setPos(TEXT_X + 19, 17);
-    _pointsField->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 
     if (mobile() || facebook()) {
         _kindIcon = AssetClasses::create(
@@ -99,14 +99,9 @@ void Player::setStatus(const QString &status) {
 void Player::loadPictures() {
     if (_picturesRequested) return;
     _picturesRequested = true;
-    const QString flag = flagAddress(_country);
-    if (!flag.isEmpty()) {
-        WebClient::instance().getBytes(flag, this, [this](bool ok, const QByteArray &bytes) {
-            QPixmap pixmap;
-            if (!ok || !_flag || !pixmap.loadFromData(bytes) || pixmap.isNull()) return;
-            _flag->setPixmap(pixmap.scaledToHeight(int(FLAG_HEIGHT), Qt::SmoothTransformation));
-        });
-    }
+    PictureLoader::load(flagAddress(_country), this, [this](const QPixmap &pixmap) {
+        if (_flag) _flag->setPixmap(pixmap.scaledToHeight(int(FLAG_HEIGHT), Qt::SmoothTransformation));
+    });
     UserPictureRequest::load(_name, this, [this](const QPixmap &pixmap) {
         if (_picture)
             _picture->setPixmap(pixmap.scaled(30, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -5,6 +5,7 @@
 #include "util/CustomButton.h"
 #include "util/Fonts.h"
 #include "util/Lang.h"
+#include "util/TextLabel.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
@@ -28,12 +29,11 @@ public:
         badge->gotoAndStop(std::clamp(level, 1, badge->totalFrames()));
         badge->setSize(15, 15);
         badge->setPos(6, 7.5);
-        auto *label = new QGraphicsSimpleTextItem(this);
+        auto *label = new TextLabel(this);
         label->setFont(Fonts::font(Fonts::Regular, 16));
         label->setBrush(Qt::black);
         // A server name: plain text, cut to the tag.
         label->setText(QFontMetricsF(label->font()).elidedText(name, Qt::ElideRight, 122));
-        label->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         label->setPos(25, (TableElementDisplay::TAG_HEIGHT - label->boundingRect().height()) / 2);
     }
     QRectF boundingRect() const override {
@@ -72,7 +72,6 @@ void TableElementDisplay::build() {
     _joinButton->setSize(TAG_WIDTH, TAG_HEIGHT);
     _joinButton->setLabel(Lang::getLang(QStringLiteral("framework_games_join_message")));
     _joinButton->hide();
-    _joinButton->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     connect(_joinButton, &CustomButton::clicked, this, &TableElementDisplay::open);
 
     _viewButton = new CustomButton(this);
@@ -80,20 +79,17 @@ void TableElementDisplay::build() {
     _viewButton->setPos((PICTURE_WIDTH - 160) / 2, (PICTURE_HEIGHT - 30) / 2);
     _viewButton->setLabel(Lang::getLang(QStringLiteral("framework_games_watch_button_text")));
     _viewButton->hide();
-    _viewButton->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     connect(_viewButton, &CustomButton::clicked, this, &TableElementDisplay::open);
 
-    _nrLabel = new QGraphicsSimpleTextItem(this);
+    _nrLabel = new TextLabel(this);
     _nrLabel->setFont(Fonts::font(Fonts::Regular, 10));
     _nrLabel->setBrush(Qt::white);
-    _nrLabel->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     _nrLabel->setText(Lang::getLang(QStringLiteral("table")) + TableOptions::text(_tableOptions.nr));
     _nrLabel->setPos((PICTURE_WIDTH - _nrLabel->boundingRect().width()) / 2, 33);
 
-    _optionLabel = new QGraphicsSimpleTextItem(this);
+    _optionLabel = new TextLabel(this);
     _optionLabel->setFont(Fonts::font(Fonts::Regular, 10));
     _optionLabel->setBrush(Qt::white);
-    _optionLabel->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     _optionLabel->setText(optionsText());
     _optionLabel->setPos((PICTURE_WIDTH - _optionLabel->boundingRect().width()) / 2, PICTURE_HEIGHT + 3);
 
@@ -116,11 +112,7 @@ QString TableElementDisplay::optionsText() const {
 }
 
 void TableElementDisplay::setTableOptions(const TableOptions &options) {
-    _tableOptions.nr = options.nr;
-    _tableOptions.tp = options.tp;
-    _tableOptions.tm = options.tm;
-    _tableOptions.rtd = options.rtd;
-    _tableOptions.extra = options.extra;
+    _tableOptions = options;
     if (_optionLabel) {
         _optionLabel->setText(optionsText());
         _optionLabel->setX((PICTURE_WIDTH - _optionLabel->boundingRect().width()) / 2);
