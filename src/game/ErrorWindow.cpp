@@ -5,6 +5,7 @@
 #include "util/Fonts.h"
 #include "util/Lang.h"
 #include "util/TextLabel.h"
+#include "util/Util.h"
 
 #include "util/RuntimeClock.h"
 
@@ -24,6 +25,8 @@ void ErrorWindow::build() {
     auto *background = new QGraphicsRectItem(0, 0, 800, 480, this);
     background->setBrush(QColor(0xE6, 0xE6, 0xE6));
     background->setPen(Qt::NoPen);
+    // Takes the taps meant for the table beneath: a plain rectangle item lets them through.
+    Util::createHitArea(0, 0, 800, 480, this);
 
     auto *box = new QGraphicsRectItem(18, 70, 750, 90, this);
     box->setBrush(Qt::white);

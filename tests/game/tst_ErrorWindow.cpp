@@ -60,6 +60,7 @@ private slots:
     void messageBeforeBuild();
     void outOfPointsCountdown();
     void closeLeavesTheTable();
+    void takesTheTapsBeneath();
 };
 
 void tst_ErrorWindow::defaultForm() {
@@ -153,6 +154,28 @@ void tst_ErrorWindow::closeLeavesTheTable() {
     stage.window->cleanUp();
     stage.clickClose();
     QCOMPARE(stage.events.size(), 1);
+}
+
+// Shown over the table, the screen takes every tap but its own Close.
+void tst_ErrorWindow::takesTheTapsBeneath() {
+    Stage stage(false);
+    auto *under = new CustomButton;
+    under->setSize(200, 80);
+    under->setPos(50, 380);
+    stage.scene.addItem(under);
+    int clicks = 0;
+    QObject::connect(under, &CustomButton::clicked, [&] { ++clicks; });
+    stage.view.show();
+    const QPoint at = stage.view.mapFromScene(QPointF(150, 420));
+    QTest::mouseClick(stage.view.viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(clicks, 1); // the button is reachable on its own
+
+    stage.scene.addItem(stage.window);
+    stage.window->setZValue(1);
+    QTest::mouseClick(stage.view.viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(clicks, 1);
+    stage.clickClose();
+    QCOMPARE(stage.events, QStringList{"gameData|closeWindow gameWindow"});
 }
 
 QTEST_MAIN(tst_ErrorWindow)
