@@ -273,7 +273,6 @@ void RoomWindow::onRoomsReply(const QString &reply) {
             addRoom(room);
     }
     layoutTiles();
-    if (_tiles.size() > STILL_TILES) _draggable = true;
 }
 
 void RoomWindow::showLevel(const QString &level) {
@@ -380,7 +379,7 @@ bool RoomWindow::filterDrag(QGraphicsItem *watched, const PointerStep &step) {
     QGraphicsSceneMouseEvent *mouse = step.mouse();
     switch (step.kind()) {
     case PointerStep::Press:
-        if (!_draggable) return false;
+        if (!isDraggable()) return false;
         // Positions are the stage's, as the pointer reports them.
         _drag.press(mouse->screenPos().y(), _scrollOffset);
         _dragMoved = false;

@@ -65,7 +65,7 @@ public:
     const QList<RoomElement *> &tiles() const { return _tiles; }
     RoomElement *tile(int roomId) const;
     QTimer *refreshTimer() const { return _refreshTimer; }
-    bool isDraggable() const { return _draggable; }
+    bool isDraggable() const { return _tiles.size() > STILL_TILES; }
     qreal scrollOffset() const { return _scrollOffset; }
     qreal maxScrollOffset() const;
     QGraphicsRectItem *tileView() const { return _tileView; }
@@ -123,7 +123,6 @@ private:
     QGraphicsRectItem *_mask = nullptr;
     QGraphicsRectItem *_tileView = nullptr;
     QGraphicsRectItem *_tileContent = nullptr;
-    bool _draggable = false;
     qreal _scrollOffset = 0;
     DragScroll _drag;
     bool _dragMoved = false;
