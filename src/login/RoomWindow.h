@@ -1,7 +1,7 @@
 #pragma once
 
+#include "login/SiteScreen.h"
 #include "login/StatsWindow.h"
-#include "util/BaseWindow.h"
 #include "util/DragScroll.h"
 
 #include <QList>
@@ -27,7 +27,7 @@ class TextBox;
 // "Go Play!", the chip store button, the level and online box that toggles the
 // statistics panel, and the news ticker and news tab. Building it also starts
 // the ads and the push registration and asks once for the day's gift.
-class RoomWindow : public BaseWindow {
+class RoomWindow : public SiteScreen {
     Q_OBJECT
 public:
     static constexpr int REFRESH_MS = 30000;
@@ -101,7 +101,7 @@ private:
     void buyChips();
     void toggleStats();
     void closeStats();
-    bool takesInput() const { return isBuilt() && !_cleanedUp; }
+    bool takesInput() const { return isBuilt() && !isCleanedUp(); }
 
     // The news views. Their classes come with the news feature; until they are
     // wired these hooks hold no view and draw nothing.
@@ -117,7 +117,6 @@ private:
 
     QRandomGenerator *_random;
     QTimer *_refreshTimer = nullptr;
-    bool _cleanedUp = false;
 
     QList<RoomElement *> _tiles;
     QGraphicsRectItem *_mask = nullptr;
