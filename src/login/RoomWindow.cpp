@@ -437,19 +437,14 @@ void RoomWindow::openRoom(int roomId, const QString &flag) {
 }
 
 void RoomWindow::requestGift() {
-    WebClient::instance().post(
-        BuildSettings::siteAddress(QStringLiteral("/mobile/generate-slot-machine-data")),
-        {{QStringLiteral("appType"), QStringLiteral("0")}, {QStringLiteral("cid"), quarlixPoker::cid}}, this,
-        [this](bool ok, const QString &reply) {
-            if (isCleanedUp()) return;
-            if (!ok) {
-                sendGameData(QStringLiteral("checkConnection"));
-                return;
-            }
-            // Gift, game, bonus and points.
-            if (reply.contains(QLatin1String("error")) || reply.split(QLatin1Char('_')).size() != 4) return;
-            sendGameData(QStringLiteral("openWindow slotmachineWindow ") + reply);
-        });
+    sitePost(QStringLiteral("/mobile/generate-slot-machine-data"),
+             {{QStringLiteral("appType"), QStringLiteral("0")}, {QStringLiteral("cid"), quarlixPoker::cid}},
+             false, [this](const QString &reply) {
+                 // Gift, game, bonus and points.
+                 if (reply.contains(QLatin1String("error")) || reply.split(QLatin1Char('_')).size() != 4)
+                     return;
+                 sendGameData(QStringLiteral("openWindow slotmachineWindow ") + reply);
+             });
 }
 
 void RoomWindow::buyChips() {
