@@ -2,6 +2,8 @@
 
 #include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
+#include "util/CustomButton.h"
+#include "util/CustomYellowButton.h"
 #include "util/Lang.h"
 #include "util/TextBox.h"
 #include "util/TextInput.h"
@@ -52,6 +54,22 @@ CustomComboBox *AccountForm::addPicker(int row, int visibleRows) {
     auto *picker = new CustomComboBox(TextFormat(Fonts::Regular, 16, Qt::black), visibleRows, this);
     picker->setPos(controlX(), rowY(row));
     return picker;
+}
+
+CustomButton *AccountForm::addSaveButton(qreal y, qreal height) {
+    auto *button = new CustomButton(this);
+    button->setSize(BUTTON_WIDTH, height);
+    button->setPos(buttonX(), y);
+    button->setLabelFormat(TextFormat(Fonts::Bold, 24, Qt::white, true));
+    return button;
+}
+
+CustomYellowButton *AccountForm::addBackButton(qreal y, qreal height) {
+    auto *button = new CustomYellowButton(this);
+    button->setSize(BUTTON_WIDTH, height);
+    button->setPos(buttonX(), y);
+    button->setLabelFormat(TextFormat(Fonts::Bold, 24, Qt::black, true));
+    return button;
 }
 
 int AccountForm::fillCountries(CustomComboBox *picker, const QString &reply, std::optional<int> preferred) {

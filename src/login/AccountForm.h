@@ -6,6 +6,8 @@
 #include <optional>
 
 class ArtPiece;
+class CustomButton;
+class CustomYellowButton;
 class TextBox;
 class TextInput;
 
@@ -25,6 +27,8 @@ public:
     static constexpr qreal ROW_SPACING = 50;
     static constexpr qreal FIRST_ROW = 110; // below the box's top
     static inline const QColor DISABLED_TEXT = QColor(0x77, 0x77, 0x77);
+    // The column of big buttons at the right of the box.
+    static constexpr qreal BUTTON_WIDTH = 140;
 
     explicit AccountForm(qreal boxHeight, QGraphicsItem *parent = nullptr);
 
@@ -34,6 +38,7 @@ public:
     // The x of a row's control and the y of row n (from 0), in the screen's units.
     qreal controlX() const { return boxPos().x() + 15 + LABEL_WIDTH + CONTROL_GAP; }
     qreal rowY(int row) const { return boxPos().y() + _firstRow + row * ROW_SPACING; }
+    qreal buttonX() const { return boxPos().x() + BOX_WIDTH - 25 - BUTTON_WIDTH; }
 
     // Adds the countries of a reply to the picker and shows the last whose
     // number is `preferred`, else the first. Returns the index shown, or -1
@@ -46,6 +51,9 @@ protected:
     TextBox *addLabel(int row, const QString &text);
     TextInput *addInput(int row, bool editable);
     CustomComboBox *addPicker(int row, int visibleRows);
+    // Save and Back of the button column, unlabelled: their labels follow the language.
+    CustomButton *addSaveButton(qreal y, qreal height);
+    CustomYellowButton *addBackButton(qreal y, qreal height);
     // Where the first row lies below the box's top (before the rows are added).
     void setFirstRow(qreal y) { _firstRow = y; }
 
