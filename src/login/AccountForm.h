@@ -5,7 +5,6 @@
 
 #include <optional>
 
-class ArtPiece;
 class CustomButton;
 class CustomYellowButton;
 class TextBox;
