@@ -1,28 +1,21 @@
 #include "login/AccountForm.h"
 
-#include "quarlixPoker.h"
 #include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
-#include "util/BuildSettings.h"
+#include "util/CustomButton.h"
+#include "util/CustomYellowButton.h"
 #include "util/Lang.h"
 #include "util/TextBox.h"
 #include "util/TextInput.h"
 #include "util/Util.h"
-#include "util/WebClient.h"
 #include "util/XmlDoc.h"
-
-#include <QPointer>
 
 namespace {
 const QColor TITLE_COLOUR(0x33, 0x33, 0x33);
 } // namespace
 
 AccountForm::AccountForm(qreal boxHeight, QGraphicsItem *parent)
-    : BaseWindow(parent), _boxHeight(boxHeight) {}
-
-void AccountForm::cleanUp() {
-    _cleanedUp = true;
-}
+    : SiteScreen(parent), _boxHeight(boxHeight) {}
 
 QPointF AccountForm::boxPos() const {
     return QPointF(qRound((WIDTH - BOX_WIDTH) / 2), qRound((HEIGHT - _boxHeight) / 2));
@@ -63,6 +56,22 @@ CustomComboBox *AccountForm::addPicker(int row, int visibleRows) {
     return picker;
 }
 
+CustomButton *AccountForm::addSaveButton(qreal y, qreal height) {
+    auto *button = new CustomButton(this);
+    button->setSize(BUTTON_WIDTH, height);
+    button->setPos(buttonX(), y);
+    button->setLabelFormat(TextFormat(Fonts::Bold, 24, Qt::white, true));
+    return button;
+}
+
+CustomYellowButton *AccountForm::addBackButton(qreal y, qreal height) {
+    auto *button = new CustomYellowButton(this);
+    button->setSize(BUTTON_WIDTH, height);
+    button->setPos(buttonX(), y);
+    button->setLabelFormat(TextFormat(Fonts::Bold, 24, Qt::black, true));
+    return button;
+}
+
 int AccountForm::fillCountries(CustomComboBox *picker, const QString &reply, std::optional<int> preferred) {
     // Not checked for "error": a reply that is no document simply holds no countries.
     const XmlDoc doc(reply);
@@ -75,38 +84,4 @@ int AccountForm::fillCountries(CustomComboBox *picker, const QString &reply, std
     if (shown < 0 && picker->elementCount() > 0) shown = 0;
     picker->setSelectedData(shown);
     return shown;
-}
-
-void AccountForm::setBusy(bool visible) {
-    if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->setVisible(visible);
-}
-
-void AccountForm::sitePost(const QString &path, const FormFields &fields, bool busy, ReplyHandler handler) {
-    track(true, path, fields, busy, std::move(handler));
-}
-
-void AccountForm::siteGet(const QString &path, const FormFields &query, bool busy, ReplyHandler handler) {
-    track(false, path, query, busy, std::move(handler));
-}
-
-void AccountForm::track(bool post, const QString &path, const FormFields &fields, bool busy,
-                        ReplyHandler handler) {
-    QPointer<AccountForm> self(this);
-    // No receiver: the handler must run even when the screen has gone, so that
-    // the busy indicator it showed does not stay up over the next screen.
-    auto done = [self, busy, handler = std::move(handler)](bool ok, const QString &text) {
-        if (ok && busy) setBusy(false);
-        if (!self || self->_cleanedUp) return;
-        if (!ok) {
-            self->sendGameData(QStringLiteral("checkConnection"));
-            return;
-        }
-        handler(text);
-    };
-    const QString address = BuildSettings::siteAddress(path);
-    if (post)
-        WebClient::instance().post(address, fields, nullptr, std::move(done));
-    else
-        WebClient::instance().get(address, fields, nullptr, std::move(done));
-    if (busy) setBusy(true);
 }

@@ -1,7 +1,6 @@
 #include "login/LoginWindow.h"
 
 #include "TabWindow.h"
-#include "game/joc/components/UserPictureRequest.h"
 #include "login/GuestRequestError.h"
 #include "platform/FacebookService.h"
 #include "platform/Platform.h"
@@ -14,6 +13,7 @@
 #include "util/CustomYellowButton.h"
 #include "util/HitArea.h"
 #include "util/Lang.h"
+#include "util/PictureLoader.h"
 #include "util/TextBox.h"
 #include "util/TextInput.h"
 #include "util/Util.h"
@@ -180,12 +180,23 @@ void LoginWindow::clearSecretInputs() {
 void LoginWindow::openRoomList(const QString &cid, const QString &name) {
     // Blanks split the command line: a name typed with a leading blank would
     // become an empty word.
-    send(QStringLiteral("openWindow ") + TabWindow::ROOM_LIST_WINDOW + QLatin1Char(' ') + cid +
-         QLatin1Char(' ') + name.trimmed());
+    sendGameData(QStringLiteral("openWindow ") + TabWindow::ROOM_LIST_WINDOW + QLatin1Char(' ') + cid +
+                 QLatin1Char(' ') + name.trimmed());
 }
 
-void LoginWindow::ioError() {
-    send(QStringLiteral("checkConnection"));
+void LoginWindow::sitePost(const QString &path, const FormFields &fields, bool busy,
+                           std::function<void(const QString &)> handler) {
+    if (busy) showBusy(true);
+    // An input/output error leaves the busy indicator up for the connection check.
+    WebClient::instance().post(BuildSettings::siteAddress(path), fields, this,
+                               [this, busy, handler = std::move(handler)](bool ok, const QString &reply) {
+                                   if (!ok) {
+                                       sendGameData(QStringLiteral("checkConnection"));
+                                       return;
+                                   }
+                                   if (busy) showBusy(false);
+                                   handler(reply);
+                               });
 }
 
 // ---------------------------------------------------------------- password
@@ -200,13 +211,8 @@ void LoginWindow::onLoginClick() {
                       {QStringLiteral("gameId"), GAME_ID},
                       {QStringLiteral("appType"), APP_TYPE}};
     if (_captchaMode) fields.append({QStringLiteral("captcha"), _captcha->text()});
-    showBusy(true);
-    WebClient::instance().post(BuildSettings::siteAddress(QStringLiteral("/mobile/login")), fields, this,
-                               [this](bool ok, const QString &reply) {
-                                   if (!ok) return ioError();
-                                   showBusy(false);
-                                   onLoginReply(reply);
-                               });
+    sitePost(QStringLiteral("/mobile/login"), fields, true,
+             [this](const QString &reply) { onLoginReply(reply); });
 }
 
 void LoginWindow::onLoginReply(const QString &reply) {
@@ -299,25 +305,20 @@ void LoginWindow::onFacebookProfile(const QVariantMap &profile) {
     if (profile.value(QStringLiteral("id")).toString().isEmpty()) return;
     _facebookProfile = profile;
     quarlixPoker::facebook_user = profile;
-    showBusy(true);
-    WebClient::instance().post(BuildSettings::siteAddress(QStringLiteral("/mobile/check-facebook")),
-                               {{QStringLiteral("accessToken"), Platform::facebook().accessToken()},
-                                {QStringLiteral("gameId"), GAME_ID},
-                                {QStringLiteral("appType"), APP_TYPE}},
-                               this, [this](bool ok, const QString &reply) {
-                                   if (!ok) return ioError();
-                                   showBusy(false);
-                                   onCheckFacebookReply(reply);
-                               });
+    sitePost(QStringLiteral("/mobile/check-facebook"),
+             {{QStringLiteral("accessToken"), Platform::facebook().accessToken()},
+              {QStringLiteral("gameId"), GAME_ID},
+              {QStringLiteral("appType"), APP_TYPE}},
+             true, [this](const QString &reply) { onCheckFacebookReply(reply); });
 }
 
 void LoginWindow::onCheckFacebookReply(const QString &reply) {
     if (refused(reply)) {
         // No account for this identity yet. An empty e-mail still takes its
         // place as the last word.
-        send(QStringLiteral("openWindow ") + TabWindow::REGISTRATION_WINDOW + QLatin1Char(' ') +
-             _facebookProfile.value(QStringLiteral("id")).toString() + QLatin1Char(' ') +
-             _facebookProfile.value(QStringLiteral("email")).toString());
+        sendGameData(QStringLiteral("openWindow ") + TabWindow::REGISTRATION_WINDOW + QLatin1Char(' ') +
+                     _facebookProfile.value(QStringLiteral("id")).toString() + QLatin1Char(' ') +
+                     _facebookProfile.value(QStringLiteral("email")).toString());
         return;
     }
     const XmlDoc doc(reply);
@@ -329,12 +330,9 @@ void LoginWindow::onCheckFacebookReply(const QString &reply) {
 // ---------------------------------------------------------------- guest
 
 void LoginWindow::onGuestClick() {
-    WebClient::instance().post(BuildSettings::siteAddress(QStringLiteral("/mobile/request-guest")),
-                               {{QStringLiteral("gameId"), GAME_ID}, {QStringLiteral("appType"), APP_TYPE}},
-                               this, [this](bool ok, const QString &reply) {
-                                   if (!ok) return ioError();
-                                   onRequestGuestReply(reply);
-                               });
+    sitePost(QStringLiteral("/mobile/request-guest"),
+             {{QStringLiteral("gameId"), GAME_ID}, {QStringLiteral("appType"), APP_TYPE}}, false,
+             [this](const QString &reply) { onRequestGuestReply(reply); });
 }
 
 void LoginWindow::onRequestGuestReply(const QString &reply) {
@@ -346,15 +344,11 @@ void LoginWindow::onRequestGuestReply(const QString &reply) {
     // and the site's answer to the confirmation decides.
     const QString key = Util::ENCRIPTION_KEY();
     const QString token = Util::decrypt(reply, key);
-    WebClient::instance().post(
-        BuildSettings::siteAddress(QStringLiteral("/mobile/confirm-guest")),
-        {{QStringLiteral("data"), Util::encrypt(token + QLatin1Char(' ') + token, key)},
-         {QStringLiteral("gameId"), GAME_ID},
-         {QStringLiteral("appType"), APP_TYPE}},
-        this, [this](bool ok, const QString &reply) {
-            if (!ok) return ioError();
-            onConfirmGuestReply(reply);
-        });
+    sitePost(QStringLiteral("/mobile/confirm-guest"),
+             {{QStringLiteral("data"), Util::encrypt(token + QLatin1Char(' ') + token, key)},
+              {QStringLiteral("gameId"), GAME_ID},
+              {QStringLiteral("appType"), APP_TYPE}},
+             false, [this](const QString &reply) { onConfirmGuestReply(reply); });
 }
 
 void LoginWindow::onConfirmGuestReply(const QString &reply) {
@@ -370,13 +364,9 @@ void LoginWindow::onConfirmGuestReply(const QString &reply) {
 // ---------------------------------------------------------------- promotion
 
 void LoginWindow::loadOtherGames() {
-    WebClient::instance().post(
-        BuildSettings::siteAddress(QStringLiteral("/mobile/other-games")),
-        {{QStringLiteral("gameName"), QStringLiteral("poker")}, {QStringLiteral("appType"), APP_TYPE}}, this,
-        [this](bool ok, const QString &reply) {
-            if (!ok) return ioError();
-            onOtherGamesReply(reply);
-        });
+    sitePost(QStringLiteral("/mobile/other-games"),
+             {{QStringLiteral("gameName"), QStringLiteral("poker")}, {QStringLiteral("appType"), APP_TYPE}},
+             false, [this](const QString &reply) { onOtherGamesReply(reply); });
 }
 
 void LoginWindow::onOtherGamesReply(const QString &reply) {
@@ -413,9 +403,7 @@ void LoginWindow::addPromotionPicture(const QDomElement &e) {
     _promotionPictures.append(picture);
     _otherGamesElements.insert(picture, e.attribute(QStringLiteral("link")));
     connect(picture, &HitArea::clicked, this, [this, picture] { onPromotionClick(picture); });
-    WebClient::instance().getBytes(address, picture, [picture](bool ok, const QByteArray &bytes) {
-        QPixmap pixmap;
-        if (!ok || !pixmap.loadFromData(bytes) || pixmap.isNull()) return;
+    PictureLoader::load(address, picture, [picture](const QPixmap &pixmap) {
         auto *shown = new QGraphicsPixmapItem(pixmap, picture);
         shown->setTransformationMode(Qt::SmoothTransformation);
         picture->setSize(pixmap.width(), pixmap.height());

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "util/BaseWindow.h"
+#include "util/FormEncoder.h"
 
 #include <QHash>
 #include <QList>
 #include <QVariantMap>
+#include <functional>
 
 class ArtPiece;
 class CustomButton;
@@ -60,9 +62,11 @@ private:
     TextBox *addLabel(const QString &key, qreal y);
     TextInput *addInput(qreal y, bool masked);
     void watchSoftKeyboard();
-    void send(const QString &line) { sendGameData(line); }
     void openRoomList(const QString &cid, const QString &name);
-    void ioError();
+    // A form POST of a site path; an input/output error raises "checkConnection".
+    // With `busy` the indicator shows until the reply.
+    void sitePost(const QString &path, const FormFields &fields, bool busy,
+                  std::function<void(const QString &reply)> handler);
 
     void onLoginClick();
     void onLoginReply(const QString &reply);

@@ -7,15 +7,14 @@
 #include "util/AssetClasses.h"
 #include "util/HitArea.h"
 #include "util/Lang.h"
+#include "util/PictureLoader.h"
 #include "util/TextBox.h"
 #include "util/Util.h"
-#include "util/WebClient.h"
 #include "util/XmlDoc.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QPen>
-#include <QPointer>
 #include <utility>
 
 namespace {
@@ -77,7 +76,7 @@ void OtherGamesWindow::cleanUp() {
     if (_closeArea) disconnect(_closeArea, nullptr, this, nullptr);
     // Tiles take their taps through the screen: without them nothing opens.
     _gameDictionary.clear();
-    _isMouseDown = false;
+    _drag.release();
     _pressedTile = nullptr;
 }
 
@@ -90,8 +89,6 @@ void OtherGamesWindow::onGames(const QString &reply) {
         addTile(name, XmlDoc::childText(game, QStringLiteral("gameIcon")).trimmed(),
                 XmlDoc::childText(game, QStringLiteral("gameLink")).trimmed());
     }
-    _gameNumber = static_cast<int>(_tiles.size());
-    _draggable = _gameNumber > DRAG_ABOVE;
 }
 
 void OtherGamesWindow::addTile(const QString &name, const QString &icon, const QString &link) {
@@ -105,24 +102,19 @@ void OtherGamesWindow::addTile(const QString &name, const QString &icon, const Q
     label->setText(name);
 
     // Pictures come only from web addresses; a failure leaves the name alone.
-    if (Util::isWebAddress(icon)) {
-        QPointer<OtherGamesWindow> self(this);
-        WebClient::instance().getBytes(icon, this, [self, tile](bool ok, const QByteArray &bytes) {
-            if (!ok || !self || self->isCleanedUp()) return;
-            QPixmap picture;
-            if (!picture.loadFromData(bytes) || picture.isNull()) return;
-            auto *item = new QGraphicsPixmapItem(picture, tile);
-            item->setTransformationMode(Qt::SmoothTransformation);
-            item->setAcceptedMouseButtons(Qt::NoButton);
-            item->setZValue(-1);
-        });
-    }
+    PictureLoader::load(icon, this, [this, tile](const QPixmap &picture) {
+        if (isCleanedUp()) return;
+        auto *item = new QGraphicsPixmapItem(picture, tile);
+        item->setTransformationMode(Qt::SmoothTransformation);
+        item->setAcceptedMouseButtons(Qt::NoButton);
+        item->setZValue(-1);
+    });
     _tiles.append(tile);
     _gameDictionary.insert(tile, link);
 }
 
 qreal OtherGamesWindow::maxScrollOffset() const {
-    const int rows = (_gameNumber + COLUMNS - 1) / COLUMNS;
+    const int rows = (gameNumber() + COLUMNS - 1) / COLUMNS;
     return qMax<qreal>(0, rows * ROW_HEIGHT - VIEW_HEIGHT);
 }
 
@@ -144,21 +136,17 @@ void OtherGamesWindow::mousePressEvent(QGraphicsSceneMouseEvent *event) {
         return;
     }
     _pressedTile = tileAt(event->pos());
-    if (_draggable) {
-        // Finger positions as the device reports them.
-        _isMouseDown = true;
-        _mouseStartPos = event->screenPos().y();
-        _scrollStartPos = _offset;
-    }
+    // Finger positions as the device reports them.
+    if (isDraggable()) _drag.press(event->screenPos().y(), _offset);
 }
 
 void OtherGamesWindow::mouseMoveEvent(QGraphicsSceneMouseEvent *event) {
-    if (_isMouseDown) setOffset(_scrollStartPos + (_mouseStartPos - event->screenPos().y()));
+    if (_drag.isActive()) setOffset(_drag.positionAt(event->screenPos().y()));
 }
 
 void OtherGamesWindow::mouseReleaseEvent(QGraphicsSceneMouseEvent *event) {
     if (event->button() != Qt::LeftButton) return;
-    _isMouseDown = false;
+    _drag.release();
     QGraphicsRectItem *pressed = std::exchange(_pressedTile, nullptr);
     // A press and a release on the same tile open it, even after a drag.
     if (!pressed || tileAt(event->pos()) != pressed) return;

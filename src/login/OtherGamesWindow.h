@@ -1,6 +1,7 @@
 #pragma once
 
 #include "login/AccountForm.h"
+#include "util/DragScroll.h"
 
 #include <QHash>
 
@@ -30,8 +31,8 @@ public:
     void updateLang() override;
     void cleanUp() override;
 
-    int gameNumber() const { return _gameNumber; }
-    bool isDraggable() const { return _draggable; }
+    int gameNumber() const { return int(_tiles.size()); }
+    bool isDraggable() const { return gameNumber() > DRAG_ABOVE; }
     qreal scrollOffset() const { return _offset; }
     qreal maxScrollOffset() const;
     // The grid's window in the screen's units, and the tiles in the order shown.
@@ -60,11 +61,7 @@ private:
     QGraphicsRectItem *_grid = nullptr;
     QList<QGraphicsRectItem *> _tiles;
     QHash<QGraphicsRectItem *, QString> _gameDictionary;
-    int _gameNumber = 0;
-    bool _draggable = false;
     qreal _offset = 0;
-    bool _isMouseDown = false;
-    qreal _mouseStartPos = 0;
-    qreal _scrollStartPos = 0;
+    DragScroll _drag;
     QGraphicsRectItem *_pressedTile = nullptr;
 };

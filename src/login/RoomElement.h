@@ -31,7 +31,6 @@ public:
     QString getElementPicture() const { return _picture; }
     int level() const { return _level; }
     void setUsersOnline(int count);
-    void updateLang() override {}
     // Ends the tile's tap handling for good.
     void cleanup();
 

@@ -42,14 +42,6 @@ constexpr qreal NewsTabX = 760;
 constexpr int FeedSlideMs = 750;
 constexpr qreal SwipeDistance = 100;
 
-void showBusy() {
-    if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->setVisible(true);
-}
-
-void hideBusy() {
-    if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->setVisible(false);
-}
-
 TextFormat centred(const QString &font, qreal size, const QColor &color) {
     TextFormat f(font, size, color, font == Fonts::Bold);
     f.align = Qt::AlignHCenter;
@@ -65,7 +57,7 @@ QGraphicsRectItem *clipRect(const QRectF &rect, QGraphicsItem *parent) {
 } // namespace
 
 RoomWindow::RoomWindow(QGraphicsItem *parent, QRandomGenerator *random)
-    : BaseWindow(parent), _random(random ? random : QRandomGenerator::global()) {
+    : SiteScreen(parent), _random(random ? random : QRandomGenerator::global()) {
     _refreshTimer = new QTimer(this);
     _refreshTimer->setInterval(REFRESH_MS);
     connect(_refreshTimer, &QTimer::timeout, this, &RoomWindow::loadRooms);
@@ -159,7 +151,7 @@ void RoomWindow::buildNewsTab() {
 // ---------------------------------------------------------------- operations
 
 void RoomWindow::loadRooms() {
-    if (_cleanedUp) return;
+    if (isCleanedUp()) return;
     // The reply hides the busy indicator even when it comes after the screen
     // was dropped, and touches the screen only while it lives.
     QPointer<RoomWindow> self(this);
@@ -167,15 +159,15 @@ void RoomWindow::loadRooms() {
         BuildSettings::siteAddress(QStringLiteral("/mobile/rooms")),
         {{QStringLiteral("cid"), quarlixPoker::cid}, {QStringLiteral("gameName"), QStringLiteral("poker")}},
         nullptr, [self](bool ok, const QString &reply) {
-            const bool alive = self && !self->_cleanedUp;
+            const bool alive = self && !self->isCleanedUp();
             if (!ok) {
                 if (alive) self->sendGameData(QStringLiteral("checkConnection"));
                 return;
             }
-            hideBusy();
+            setBusy(false);
             if (alive) self->onRoomsReply(reply);
         });
-    if (x() == 0) showBusy();
+    if (x() == 0) setBusy(true);
 }
 
 void RoomWindow::setAdVisibility(bool visible) {
@@ -186,7 +178,7 @@ void RoomWindow::setAdVisibility(bool visible) {
 }
 
 void RoomWindow::activeChanged() {
-    if (_cleanedUp) return;
+    if (isCleanedUp()) return;
     if (quarlixPoker::active) {
         startFeeds();
         if (!_refreshTimer->isActive()) _refreshTimer->start();
@@ -201,7 +193,7 @@ void RoomWindow::checkIfFeedLoaded() {
 }
 
 void RoomWindow::onPlayButtonClick() {
-    if (_cleanedUp) return;
+    if (isCleanedUp()) return;
     QList<RoomElement *> byCount = _tiles;
     // Of rooms with the same count, the first listed wins.
     std::stable_sort(byCount.begin(), byCount.end(), [](const RoomElement *a, const RoomElement *b) {
@@ -220,7 +212,7 @@ void RoomWindow::updateLang() {
 }
 
 void RoomWindow::cleanUp() {
-    _cleanedUp = true;
+    SiteScreen::cleanUp();
     _refreshTimer->stop();
     disconnect(_refreshTimer, nullptr, this, nullptr);
     for (RoomElement *room : std::as_const(_tiles)) {
@@ -258,7 +250,7 @@ void RoomWindow::onRoomsReply(const QString &reply) {
         level != HeaderWindow::_userLevel || country != HeaderWindow::_userCountry) {
         sendGameData(QStringList{QStringLiteral("userDataChanged"), name, rating, level, country, email}.join(
             QLatin1Char(' ')));
-        if (_cleanedUp) return;
+        if (isCleanedUp()) return;
     }
     HeaderWindow::_userChatBanned = doc.text(QStringLiteral("chatBanned")) == QLatin1String("1");
     showLevel(level);
@@ -273,7 +265,6 @@ void RoomWindow::onRoomsReply(const QString &reply) {
             addRoom(room);
     }
     layoutTiles();
-    if (_tiles.size() > STILL_TILES) _draggable = true;
 }
 
 void RoomWindow::showLevel(const QString &level) {
@@ -380,7 +371,7 @@ bool RoomWindow::filterDrag(QGraphicsItem *watched, const PointerStep &step) {
     QGraphicsSceneMouseEvent *mouse = step.mouse();
     switch (step.kind()) {
     case PointerStep::Press:
-        if (!_draggable) return false;
+        if (!isDraggable()) return false;
         // Positions are the stage's, as the pointer reports them.
         _drag.press(mouse->screenPos().y(), _scrollOffset);
         _dragMoved = false;
@@ -432,42 +423,28 @@ bool RoomWindow::filterNewsTab(const PointerStep &step) {
 // ---------------------------------------------------------------- requests
 
 void RoomWindow::openRoom(int roomId, const QString &flag) {
-    QPointer<RoomWindow> self(this);
-    WebClient::instance().post(
-        BuildSettings::siteAddress(QStringLiteral("/mobile/open-room")),
-        {{QStringLiteral("cid"), quarlixPoker::cid},
-         {QStringLiteral("param"), QString::number(roomId)},
-         {QStringLiteral("gameName"), QStringLiteral("poker")}},
-        nullptr, [self, flag](bool ok, const QString &reply) {
-            const bool alive = self && !self->_cleanedUp;
-            if (!ok) {
-                if (alive) self->sendGameData(QStringLiteral("checkConnection"));
-                return;
-            }
-            hideBusy();
-            const XmlDoc doc(reply);
-            if (!alive || !doc.isValid()) return;
-            // Not tested: empty credentials go as empty words.
-            self->sendGameData(QStringLiteral("openLobby ") + doc.text(QStringLiteral("a")) +
-                               QLatin1Char(' ') + doc.text(QStringLiteral("c")) + QLatin1Char(' ') + flag);
-        });
-    showBusy();
+    sitePost(QStringLiteral("/mobile/open-room"),
+             {{QStringLiteral("cid"), quarlixPoker::cid},
+              {QStringLiteral("param"), QString::number(roomId)},
+              {QStringLiteral("gameName"), QStringLiteral("poker")}},
+             true, [this, flag](const QString &reply) {
+                 const XmlDoc doc(reply);
+                 if (!doc.isValid()) return;
+                 // Not tested: empty credentials go as empty words.
+                 sendGameData(QStringLiteral("openLobby ") + doc.text(QStringLiteral("a")) +
+                              QLatin1Char(' ') + doc.text(QStringLiteral("c")) + QLatin1Char(' ') + flag);
+             });
 }
 
 void RoomWindow::requestGift() {
-    WebClient::instance().post(
-        BuildSettings::siteAddress(QStringLiteral("/mobile/generate-slot-machine-data")),
-        {{QStringLiteral("appType"), QStringLiteral("0")}, {QStringLiteral("cid"), quarlixPoker::cid}}, this,
-        [this](bool ok, const QString &reply) {
-            if (_cleanedUp) return;
-            if (!ok) {
-                sendGameData(QStringLiteral("checkConnection"));
-                return;
-            }
-            // Gift, game, bonus and points.
-            if (reply.contains(QLatin1String("error")) || reply.split(QLatin1Char('_')).size() != 4) return;
-            sendGameData(QStringLiteral("openWindow slotmachineWindow ") + reply);
-        });
+    sitePost(QStringLiteral("/mobile/generate-slot-machine-data"),
+             {{QStringLiteral("appType"), QStringLiteral("0")}, {QStringLiteral("cid"), quarlixPoker::cid}},
+             false, [this](const QString &reply) {
+                 // Gift, game, bonus and points.
+                 if (reply.contains(QLatin1String("error")) || reply.split(QLatin1Char('_')).size() != 4)
+                     return;
+                 sendGameData(QStringLiteral("openWindow slotmachineWindow ") + reply);
+             });
 }
 
 void RoomWindow::buyChips() {
@@ -551,12 +528,12 @@ void RoomWindow::slideInFeed() {
     if (!_feedWindow) return;
     closeStats();
     Tween::to(_feedWindow, "x", 0.0, FeedSlideMs, QEasingCurve::Linear, 0, [this] {
-        if (_feedWindow && !_cleanedUp) _feedWindow->animateRoomTab();
+        if (_feedWindow && !isCleanedUp()) _feedWindow->animateRoomTab();
     });
 }
 
 void RoomWindow::relayFeedLine(const QString &line) {
-    if (_cleanedUp) return;
+    if (isCleanedUp()) return;
     if (line.contains(QLatin1String("feedWindowTitle"))) {
         // The title after the word and one blank.
         if (_newsTitle) _newsTitle->setText(line.mid(16));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "login/SiteScreen.h"
 #include "login/StatsWindow.h"
-#include "util/BaseWindow.h"
 #include "util/DragScroll.h"
 
 #include <QList>
@@ -27,7 +27,7 @@ class TextBox;
 // "Go Play!", the chip store button, the level and online box that toggles the
 // statistics panel, and the news ticker and news tab. Building it also starts
 // the ads and the push registration and asks once for the day's gift.
-class RoomWindow : public BaseWindow {
+class RoomWindow : public SiteScreen {
     Q_OBJECT
 public:
     static constexpr int REFRESH_MS = 30000;
@@ -65,7 +65,7 @@ public:
     const QList<RoomElement *> &tiles() const { return _tiles; }
     RoomElement *tile(int roomId) const;
     QTimer *refreshTimer() const { return _refreshTimer; }
-    bool isDraggable() const { return _draggable; }
+    bool isDraggable() const { return _tiles.size() > STILL_TILES; }
     qreal scrollOffset() const { return _scrollOffset; }
     qreal maxScrollOffset() const;
     QGraphicsRectItem *tileView() const { return _tileView; }
@@ -101,7 +101,7 @@ private:
     void buyChips();
     void toggleStats();
     void closeStats();
-    bool takesInput() const { return isBuilt() && !_cleanedUp; }
+    bool takesInput() const { return isBuilt() && !isCleanedUp(); }
 
     // The news views. Their classes come with the news feature; until they are
     // wired these hooks hold no view and draw nothing.
@@ -117,13 +117,11 @@ private:
 
     QRandomGenerator *_random;
     QTimer *_refreshTimer = nullptr;
-    bool _cleanedUp = false;
 
     QList<RoomElement *> _tiles;
     QGraphicsRectItem *_mask = nullptr;
     QGraphicsRectItem *_tileView = nullptr;
     QGraphicsRectItem *_tileContent = nullptr;
-    bool _draggable = false;
     qreal _scrollOffset = 0;
     DragScroll _drag;
     bool _dragMoved = false;

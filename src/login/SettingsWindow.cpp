@@ -55,15 +55,11 @@ void SettingsWindow::build() {
 }
 
 void SettingsWindow::buildButtons() {
-    const qreal x = boxPos().x() + BOX_WIDTH - 25 - BUTTON_WIDTH;
+    const qreal x = buttonX();
     const qreal top = boxPos().y() + 20;
     const qreal step = BUTTON_HEIGHT + 15;
-    const TextFormat big(Fonts::Bold, 24, Qt::white, true);
 
-    _saveButton = new CustomButton(this);
-    _saveButton->setSize(BUTTON_WIDTH, BUTTON_HEIGHT);
-    _saveButton->setPos(x, top);
-    _saveButton->setLabelFormat(big);
+    _saveButton = addSaveButton(top, BUTTON_HEIGHT);
     connect(_saveButton, &CustomButton::clicked, this, &SettingsWindow::onSaveClick);
 
     _notificationsButton = new CustomButton(this);
@@ -78,10 +74,7 @@ void SettingsWindow::buildButtons() {
     _notificationsButton->setEnabled(false);
     connect(_notificationsButton, &CustomButton::clicked, this, &SettingsWindow::onNotificationsClick);
 
-    _backButton = new CustomYellowButton(this);
-    _backButton->setSize(BUTTON_WIDTH, BUTTON_HEIGHT);
-    _backButton->setPos(x, top + 2 * step);
-    _backButton->setLabelFormat(TextFormat(Fonts::Bold, 24, Qt::black, true));
+    _backButton = addBackButton(top + 2 * step, BUTTON_HEIGHT);
     connect(_backButton, &CustomYellowButton::clicked, this,
             [this] { sendGameData(QStringLiteral("closeWindow ") + TabWindow::SETTINGS_WINDOW); });
 
@@ -91,7 +84,7 @@ void SettingsWindow::buildButtons() {
     _logoutButton->setIcon(QStringLiteral("DoorOut"));
     _logoutButton->setSize(BUTTON_WIDTH, BUTTON_HEIGHT);
     _logoutButton->setPos(x, top + 3 * step);
-    _logoutButton->setLabelFormat(big);
+    _logoutButton->setLabelFormat(TextFormat(Fonts::Bold, 24, Qt::white, true));
     _logoutButton->setLabel(QStringLiteral("Logout"));
     connect(_logoutButton, &CustomButton::clicked, this, [this] { sendGameData(QStringLiteral("logout")); });
 

@@ -19,7 +19,6 @@ class TextInput;
 class SettingsWindow : public AccountForm {
     Q_OBJECT
 public:
-    static constexpr qreal BUTTON_WIDTH = 140;
     static constexpr qreal BUTTON_HEIGHT = 70;
     static inline const QString NOTIFICATIONS_ON = QStringLiteral("Notifications: ON");
     static inline const QString NOTIFICATIONS_OFF = QStringLiteral("Notifications: OFF");

@@ -1,18 +1,14 @@
 #include "login/StatsWindow.h"
 
 #include "quarlixPoker.h"
-#include "util/ArtPiece.h"
-#include "util/BuildSettings.h"
 #include "util/CustomButton.h"
 #include "util/Lang.h"
 #include "util/TextBox.h"
 #include "util/Util.h"
-#include "util/WebClient.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
 #include <QPen>
-#include <QPointer>
 
 namespace {
 const char *const LeftKeys[StatsWindow::ROWS] = {
@@ -32,13 +28,9 @@ TextFormat format(bool bold, Qt::Alignment align = Qt::AlignLeft, qreal size = 1
     f.align = align;
     return f;
 }
-
-void hideBusy() {
-    if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->setVisible(false);
-}
 } // namespace
 
-StatsWindow::StatsWindow(QGraphicsItem *parent) : BaseWindow(parent) {}
+StatsWindow::StatsWindow(QGraphicsItem *parent) : SiteScreen(parent) {}
 
 void StatsWindow::build() {
     for (int row = 0; row < ROWS; row += 2) {
@@ -83,21 +75,10 @@ void StatsWindow::build() {
 }
 
 void StatsWindow::loadStats() {
-    // The reply may come after the panel is gone: it still hides the busy
-    // indicator, and touches the panel only while it lives.
-    QPointer<StatsWindow> self(this);
-    WebClient::instance().post(BuildSettings::siteAddress(QStringLiteral("/mobile/get-profile-info")),
-                               {{QStringLiteral("userName"), quarlixPoker::userName},
-                                {QStringLiteral("gameName"), QStringLiteral("poker")}},
-                               nullptr, [self](bool ok, const QString &reply) {
-                                   if (!ok) {
-                                       if (self) self->sendGameData(QStringLiteral("checkConnection"));
-                                       return;
-                                   }
-                                   hideBusy();
-                                   if (self) self->showStats(reply);
-                               });
-    if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->setVisible(true);
+    sitePost(QStringLiteral("/mobile/get-profile-info"),
+             {{QStringLiteral("userName"), quarlixPoker::userName},
+              {QStringLiteral("gameName"), QStringLiteral("poker")}},
+             true, [this](const QString &reply) { showStats(reply); });
 }
 
 void StatsWindow::showStats(const QString &reply) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/BaseWindow.h"
+#include "login/SiteScreen.h"
 
 #include <QList>
 
@@ -11,7 +11,7 @@ class TextBox;
 // The user's playing statistics and the number of players at each level,
 // asked of the site once, when the panel is placed. The room list lays it
 // over its room box and drops it when it closes.
-class StatsWindow : public BaseWindow {
+class StatsWindow : public SiteScreen {
     Q_OBJECT
 public:
     static constexpr qreal WIDTH = 530;

@@ -44,21 +44,14 @@ void UserNameForm::build() {
     _cross->setPos(mark);
     _cross->setVisible(false);
 
-    const qreal buttonX = boxPos().x() + BOX_WIDTH - 25 - BUTTON_WIDTH;
-    _saveButton = new CustomButton(this);
-    _saveButton->setSize(BUTTON_WIDTH, BUTTON_HEIGHT);
-    _saveButton->setPos(buttonX, boxPos().y() + 70);
-    _saveButton->setLabelFormat(TextFormat(Fonts::Bold, 24, Qt::white, true));
+    _saveButton = addSaveButton(boxPos().y() + 70, BUTTON_HEIGHT);
     // Disabled until a name is accepted: the same button, its label faded.
     _saveButton->setSkin(SkinButton::Disabled, QStringLiteral("Button_Green"));
     _saveButton->setDisabledLabelFormat(TextFormat(Fonts::Bold, 24, QColor(0xA5, 0xD6, 0xA7), true));
     _saveButton->setEnabled(false);
     connect(_saveButton, &CustomButton::clicked, this, &UserNameForm::onSave);
 
-    _backButton = new CustomYellowButton(this);
-    _backButton->setSize(BUTTON_WIDTH, BUTTON_HEIGHT);
-    _backButton->setPos(buttonX, boxPos().y() + 200);
-    _backButton->setLabelFormat(TextFormat(Fonts::Bold, 24, Qt::black, true));
+    _backButton = addBackButton(boxPos().y() + 200, BUTTON_HEIGHT);
     connect(_backButton, &CustomYellowButton::clicked, this, &UserNameForm::onBackClick);
 
     relabel();

@@ -16,7 +16,6 @@ class TextInput;
 class UserNameForm : public AccountForm {
     Q_OBJECT
 public:
-    static constexpr qreal BUTTON_WIDTH = 140;
     static constexpr qreal BUTTON_HEIGHT = 90;
 
     explicit UserNameForm(QGraphicsItem *parent = nullptr);

@@ -1,0 +1,48 @@
+#include "login/SiteScreen.h"
+
+#include "quarlixPoker.h"
+#include "util/ArtPiece.h"
+#include "util/BuildSettings.h"
+#include "util/WebClient.h"
+
+#include <QPointer>
+
+SiteScreen::SiteScreen(QGraphicsItem *parent) : BaseWindow(parent) {}
+
+void SiteScreen::cleanUp() {
+    _cleanedUp = true;
+}
+
+void SiteScreen::setBusy(bool visible) {
+    if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->setVisible(visible);
+}
+
+void SiteScreen::sitePost(const QString &path, const FormFields &fields, bool busy, ReplyHandler handler) {
+    track(true, path, fields, busy, std::move(handler));
+}
+
+void SiteScreen::siteGet(const QString &path, const FormFields &query, bool busy, ReplyHandler handler) {
+    track(false, path, query, busy, std::move(handler));
+}
+
+void SiteScreen::track(bool post, const QString &path, const FormFields &fields, bool busy,
+                       ReplyHandler handler) {
+    QPointer<SiteScreen> self(this);
+    // No receiver: the handler must run even when the screen has gone, so that
+    // the busy indicator it showed does not stay up over the next screen.
+    auto done = [self, busy, handler = std::move(handler)](bool ok, const QString &text) {
+        if (ok && busy) setBusy(false);
+        if (!self || self->_cleanedUp) return;
+        if (!ok) {
+            self->sendGameData(QStringLiteral("checkConnection"));
+            return;
+        }
+        handler(text);
+    };
+    const QString address = BuildSettings::siteAddress(path);
+    if (post)
+        WebClient::instance().post(address, fields, nullptr, std::move(done));
+    else
+        WebClient::instance().get(address, fields, nullptr, std::move(done));
+    if (busy) setBusy(true);
+}
