@@ -171,14 +171,19 @@ void ArtPiece::drawFrame(QPainter *painter) const {
         return;
     }
     // A plain copy in bands of fewer rows than the raster engine hands to its
-    // worker threads: waking them costs more than a band takes to copy.
+    // worker threads: waking them costs more than a band takes to copy. The
+    // picture lands on whole device pixels, or each band's edges would blend
+    // into faint seams across it.
+    const QPointF device = t.map(_origin);
+    painter->save();
+    painter->setWorldTransform(QTransform(ratio, 0, 0, ratio, qRound(device.x()), qRound(device.y())));
     const int rows = _pixmap.height();
     for (int top = 0; top < rows; top += BlitBandRows) {
         const int h = qMin(BlitBandRows, rows - top);
-        painter->drawPixmap(
-            QRectF(_origin.x(), _origin.y() + top / ratio, _pixmap.width() / ratio, h / ratio), _pixmap,
-            QRectF(0, top, _pixmap.width(), h));
+        painter->drawPixmap(QRectF(0, top / ratio, _pixmap.width() / ratio, h / ratio), _pixmap,
+                            QRectF(0, top, _pixmap.width(), h));
     }
+    painter->restore();
 }
 
 void ArtPiece::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) {

@@ -49,6 +49,8 @@ private slots:
     void unknownNameIsAnEmptyPiece();
     void stretchedWindowKeepsItsCorners();
     void pixmapsAreCached();
+    void scaledCopyHasNoSeams_data();
+    void scaledCopyHasNoSeams();
 };
 
 void tst_AssetClasses::catalogueHasTheNinetyNineNames() {
@@ -323,3 +325,39 @@ void tst_AssetClasses::pixmapsAreCached() {
 
 QTEST_MAIN(tst_AssetClasses)
 #include "tst_AssetClasses.moc"
+
+void tst_AssetClasses::scaledCopyHasNoSeams_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QPointF>("offset"); // device pixels
+    QTest::newRow("x1.5, whole pixels") << 1.5 << QPointF(40, 0);
+    QTest::newRow("x1.5, half a pixel down") << 1.5 << QPointF(40, 52.5);
+    QTest::newRow("x1.5, a third across and down") << 1.5 << QPointF(40.3, 7.7);
+    QTest::newRow("x1, a fraction down") << 1.0 << QPointF(0, 0.4);
+}
+
+// A tall plain panel drawn at the window's scale: its flat middle column is
+// one colour from top to bottom, with no lighter rows where it is copied in bands.
+void tst_AssetClasses::scaledCopyHasNoSeams() {
+    QFETCH(qreal, scale);
+    QFETCH(QPointF, offset);
+    ArtPiece *panel = AssetClasses::create(QStringLiteral("Win_Beige"));
+    panel->setSize(300, 400);
+    QImage image(QSize(qCeil(300 * scale + offset.x()) + 2, qCeil(400 * scale + offset.y()) + 2),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    p.translate(offset);
+    p.scale(scale, scale);
+    panel->paint(&p, nullptr, nullptr);
+    p.end();
+    const int x = int(offset.x() + 150 * scale);
+    const QRgb middle = image.pixel(x, int(offset.y() + 200 * scale));
+    for (int y = int(offset.y() + 40 * scale); y < int(offset.y() + 360 * scale); ++y)
+        QVERIFY2(image.pixel(x, y) == middle,
+                 qPrintable(QStringLiteral("row %1 is %2, the middle %3")
+                                .arg(y)
+                                .arg(image.pixel(x, y), 0, 16)
+                                .arg(middle, 0, 16)));
+    delete panel;
+}
