@@ -153,21 +153,24 @@ void RoomWindow::buildNewsTab() {
 void RoomWindow::loadRooms() {
     if (isCleanedUp()) return;
     // The reply hides the busy indicator even when it comes after the screen
-    // was dropped, and touches the screen only while it lives.
+    // was dropped, and touches the screen only while it lives. A refresh made
+    // while parked shows no indicator, so its reply leaves alone the one
+    // another screen may be showing.
     QPointer<RoomWindow> self(this);
+    const bool shown = x() == 0;
     WebClient::instance().post(
         BuildSettings::siteAddress(QStringLiteral("/mobile/rooms")),
         {{QStringLiteral("cid"), quarlixPoker::cid}, {QStringLiteral("gameName"), QStringLiteral("poker")}},
-        nullptr, [self](bool ok, const QString &reply) {
+        nullptr, [self, shown](bool ok, const QString &reply) {
             const bool alive = self && !self->isCleanedUp();
             if (!ok) {
                 if (alive) self->sendGameData(QStringLiteral("checkConnection"));
                 return;
             }
-            setBusy(false);
+            if (shown) setBusy(false);
             if (alive) self->onRoomsReply(reply);
         });
-    if (x() == 0) setBusy(true);
+    if (shown) setBusy(true);
 }
 
 void RoomWindow::setAdVisibility(bool visible) {

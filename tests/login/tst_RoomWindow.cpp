@@ -253,12 +253,18 @@ private slots:
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), RoomWindow::REFRESH_MS);
 
+        // Let the help screen's own requests settle, then let it show the
+        // busy indicator: the parked refresh neither shows nor hides it.
+        QTest::qWait(200);
+        busy()->setVisible(true);
         timer->setInterval(40);
         timer->start();
         _web.setReply(ROOMS, roomsReply({"1:10", "2:20"}, "1700"));
         QTRY_COMPARE_WITH_TIMEOUT(_root->header()->userLine(), QString("ana - 1700 points"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(rooms()->tiles().size(), qsizetype(2), 5000);
-        // Parked, the refresh shows no busy indicator.
+        QVERIFY(busy()->isVisible());
+        busy()->setVisible(false);
+        QTest::qWait(100);
         QVERIFY(!busy()->isVisible());
         QCOMPARE(_root->currentWindowId(), T::HELP_WINDOW);
 
