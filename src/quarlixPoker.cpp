@@ -361,6 +361,10 @@ void quarlixPoker::switchScreens(BaseWindow *from, BaseWindow *to) {
     if (to == rooms) rooms->setAdVisibility(!splashOnSurface());
 }
 
+void quarlixPoker::setBusy(bool visible) {
+    if (loadAnimation) loadAnimation->setVisible(visible);
+}
+
 void quarlixPoker::refreshCachedPictures(QGraphicsItem *item) {
     // A parked screen lies outside the surface's clip, where a text changed
     // under a device cache can keep its old picture: redraw them on the way in.

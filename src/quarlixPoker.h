@@ -30,6 +30,8 @@ public:
     static inline bool active = true;
     static inline QString DEVICE_ID = QStringLiteral("00000");
     static inline QPointer<ArtPiece> loadAnimation;
+    // Shows or hides the busy indicator, when there is one.
+    static void setBusy(bool visible);
 
     static inline const QString CURRENT_VERSION = QStringLiteral("1.8");
     static inline const QString TahomaNormal = QStringLiteral("Tahoma_Regular");

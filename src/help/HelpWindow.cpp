@@ -19,10 +19,6 @@
 namespace {
 const QString RomanianFile = QStringLiteral("/swf/help_poker.xml");
 
-void setBusy(bool busy) {
-    if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->setVisible(busy);
-}
-
 // The page of an entry: its text and character data as they stand, and any
 // markup written as elements back as markup.
 QString pageText(const QDomElement &entry) {
@@ -73,7 +69,7 @@ void HelpWindow::build() {
     panel->setPos(PANEL_X, BOX_Y);
 
     request(helpPath(Lang::_current_lang));
-    setBusy(true);
+    quarlixPoker::setBusy(true);
 }
 
 void HelpWindow::request(const QString &path) {
@@ -85,7 +81,7 @@ void HelpWindow::request(const QString &path) {
                                   // A failure after Back makes no further request,
                                   // so nothing else would hide it.
                                   const bool gone = !self || self->_closed;
-                                  if (ok || gone) setBusy(false);
+                                  if (ok || gone) quarlixPoker::setBusy(false);
                                   if (gone) return;
                                   if (ok) {
                                       self->onXMLLoadComplete(reply);

@@ -185,7 +185,7 @@ void LobbyWindow::openGame(const QStringList &words) {
                                        sendGameData(QStringLiteral("checkConnection"));
                                        return;
                                    }
-                                   if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->hide();
+                                   quarlixPoker::setBusy(false);
                                    const XmlDoc doc(reply);
                                    if (!doc.isValid()) return;
                                    // Trimmed: a line break would reach the table's raw auth line.
@@ -193,7 +193,7 @@ void LobbyWindow::openGame(const QStringList &words) {
                                                 doc.text(QStringLiteral("a")).trimmed() + QLatin1Char(' ') +
                                                 doc.text(QStringLiteral("c")).trimmed());
                                });
-    if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->show();
+    quarlixPoker::setBusy(true);
 }
 
 void LobbyWindow::closeConnections() {

@@ -55,10 +55,6 @@ constexpr qreal PROMOTION_Y = 40;
 const QString GAME_ID = QStringLiteral("1");
 const QString APP_TYPE = QStringLiteral("0");
 
-void showBusy(bool on) {
-    if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->setVisible(on);
-}
-
 bool refused(const QString &reply) {
     return reply.contains(QLatin1String("error"));
 }
@@ -186,7 +182,7 @@ void LoginWindow::openRoomList(const QString &cid, const QString &name) {
 
 void LoginWindow::sitePost(const QString &path, const FormFields &fields, bool busy,
                            std::function<void(const QString &)> handler) {
-    if (busy) showBusy(true);
+    if (busy) quarlixPoker::setBusy(true);
     // An input/output error leaves the busy indicator up for the connection check.
     WebClient::instance().post(BuildSettings::siteAddress(path), fields, this,
                                [this, busy, handler = std::move(handler)](bool ok, const QString &reply) {
@@ -194,7 +190,7 @@ void LoginWindow::sitePost(const QString &path, const FormFields &fields, bool b
                                        sendGameData(QStringLiteral("checkConnection"));
                                        return;
                                    }
-                                   if (busy) showBusy(false);
+                                   if (busy) quarlixPoker::setBusy(false);
                                    handler(reply);
                                });
 }

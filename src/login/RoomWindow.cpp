@@ -167,10 +167,10 @@ void RoomWindow::loadRooms() {
                 if (alive) self->sendGameData(QStringLiteral("checkConnection"));
                 return;
             }
-            if (shown) setBusy(false);
+            if (shown) quarlixPoker::setBusy(false);
             if (alive) self->onRoomsReply(reply);
         });
-    if (shown) setBusy(true);
+    if (shown) quarlixPoker::setBusy(true);
 }
 
 void RoomWindow::setAdVisibility(bool visible) {

@@ -13,10 +13,6 @@ void SiteScreen::cleanUp() {
     _cleanedUp = true;
 }
 
-void SiteScreen::setBusy(bool visible) {
-    if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->setVisible(visible);
-}
-
 void SiteScreen::sitePost(const QString &path, const FormFields &fields, bool busy, ReplyHandler handler) {
     track(true, path, fields, busy, std::move(handler));
 }
@@ -31,7 +27,7 @@ void SiteScreen::track(bool post, const QString &path, const FormFields &fields,
     // No receiver: the handler must run even when the screen has gone, so that
     // the busy indicator it showed does not stay up over the next screen.
     auto done = [self, busy, handler = std::move(handler)](bool ok, const QString &text) {
-        if (ok && busy) setBusy(false);
+        if (ok && busy) quarlixPoker::setBusy(false);
         if (!self || self->_cleanedUp) return;
         if (!ok) {
             self->sendGameData(QStringLiteral("checkConnection"));
@@ -44,5 +40,5 @@ void SiteScreen::track(bool post, const QString &path, const FormFields &fields,
         WebClient::instance().post(address, fields, nullptr, std::move(done));
     else
         WebClient::instance().get(address, fields, nullptr, std::move(done));
-    if (busy) setBusy(true);
+    if (busy) quarlixPoker::setBusy(true);
 }

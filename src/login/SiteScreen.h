@@ -23,7 +23,6 @@ protected:
     // it (when it was shown for this request) and then goes to the handler.
     void sitePost(const QString &path, const FormFields &fields, bool busy, ReplyHandler handler);
     void siteGet(const QString &path, const FormFields &query, bool busy, ReplyHandler handler);
-    static void setBusy(bool visible);
 
 private:
     void track(bool post, const QString &path, const FormFields &fields, bool busy, ReplyHandler handler);

@@ -78,7 +78,7 @@ void PushNotificationService::loadPushNotificationStatus(Callback callback) {
                                    if (_callback) _callback();
                                });
     // Shown here and hidden by the caller's own reply.
-    if (quarlixPoker::loadAnimation) quarlixPoker::loadAnimation->setVisible(true);
+    quarlixPoker::setBusy(true);
 }
 
 void PushNotificationService::togglePushNotificationStatus(Callback callback) {
