@@ -472,6 +472,74 @@ private slots:
         QCOMPARE(_bus, QStringList{"closeWindow roomWindow"});
     }
 
+    // A press, drag or tap on a dialog's face, away from its controls, stays
+    // with the dialog: the carousel does not move and a join button beneath
+    // is not pressed. The controls still take their own taps.
+    void dialogFaceTakesTheTaps_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("spot");
+        QTest::newRow("create, background") << "create"
+                                            << "background";
+        QTest::newRow("create, labels") << "create"
+                                        << "labels";
+        QTest::newRow("invitation, background") << "invite"
+                                                << "background";
+        QTest::newRow("invitation, message") << "invite"
+                                             << "message";
+    }
+    void dialogFaceTakesTheTaps() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, spot);
+        open();
+        serve({"eAici alice 1500 x ro", "creeaza 12 0 30 t 100", "creeaza 13 0 30 t 100"});
+        QStringList raised;
+        connect(d(), &BaseWindow::gameEvent, this, [&raised](const GameEvent &e) { raised << e.data; });
+        WindowManager *dialogs = d()->windowManager();
+        BaseWindow *face = nullptr;
+        if (dialog == "create") {
+            dialogs->showWindow();
+            face = dialogs->pokerWindow();
+        } else {
+            serve({"invita 12 bob"});
+            face = dialogs->inviteWindow();
+        }
+        QVERIFY(face->isVisible());
+
+        QList<QPointF> spots;
+        if (spot == "background") spots << face->mapToScene(6, face->boundingRect().height() / 2);
+        if (spot == "message") spots << SceneTap::centreOf(dialogs->inviteWindow()->messageBox());
+        if (spot == "labels")
+            for (QGraphicsItem *child : face->childItems())
+                if (child->type() == QGraphicsSimpleTextItem::Type) spots << SceneTap::centreOf(child);
+        QVERIFY(!spots.isEmpty());
+
+        TableManager *carousel = d()->tableManager();
+        CustomButton *join = card(12)->joinButton();
+        const QPointF restPos = card(12)->pos();
+        for (const QPointF at : spots) {
+            // A drag from the face: the carousel stays put.
+            card(12)->setPos(restPos);
+            SceneTap::press(*_scene, at);
+            SceneTap::send(*_scene, QEvent::GraphicsSceneMouseMove, at - QPointF(0, 60), Qt::LeftButton);
+            SceneTap::release(*_scene, at - QPointF(0, 60));
+            QCOMPARE(card(12)->y(), TableManager::LOWER_Y);
+            QCOMPARE(carousel->currentTable(), 0);
+            // A tap over a join button that lies right beneath.
+            card(12)->setPos(card(12)->pos() + at - join->sceneBoundingRect().center());
+            QVERIFY(join->isVisible() && _scene->items(at).contains(join));
+            SceneTap::tap(*_scene, at);
+            QVERIFY2(raised.isEmpty(), qPrintable(raised.join('|')));
+            QVERIFY(face->isVisible());
+        }
+        card(12)->setPos(restPos);
+        QGraphicsObject *control =
+            dialog == "create" ? static_cast<QGraphicsObject *>(dialogs->pokerWindow()->cancelButton())
+                               : dialogs->inviteWindow()->noButton();
+        SceneTap::tap(*_scene, SceneTap::centreOf(control));
+        QVERIFY(!face->isVisible());
+        QVERIFY(raised.isEmpty());
+    }
+
     // The entry object builds the lobby, and the reply's credentials become a
     // table screen with the lobby parked behind it.
     void handOverThroughTheEntryObject() {
