@@ -104,6 +104,9 @@ void LobbyWindow::parseMessage(const QString &line) {
     const QStringList words = line.split(QLatin1Char(' '));
     auto word = [&words](qsizetype i) { return ServerNumber::wordAt(words, i); };
     auto text = [&words](int i) { return words.value(i); };
+    // A trailing or doubled blank leaves an empty word where a player's name
+    // belongs: it names nobody.
+    auto named = [&words](int i) { return !words.value(i).isEmpty(); };
     const QString &command = words.first();
 
     if (command == QLatin1String("creeaza")) {
@@ -115,13 +118,13 @@ void LobbyWindow::parseMessage(const QString &line) {
     } else if (command == QLatin1String("sterge")) {
         _displayMan->deleteTable(ServerNumber::leadingInt(word(1)));
     } else if (command == QLatin1String("alatura")) {
-        if (words.size() > 2) _displayMan->joinTable(text(2), ServerNumber::leadingInt(word(1)));
+        if (named(2)) _displayMan->joinTable(text(2), ServerNumber::leadingInt(word(1)));
     } else if (command == QLatin1String("pleaca")) {
-        if (words.size() > 2) _displayMan->leaveTable(text(2), ServerNumber::leadingInt(word(1)));
+        if (named(2)) _displayMan->leaveTable(text(2), ServerNumber::leadingInt(word(1)));
     } else if (command == QLatin1String("invita")) {
-        _displayMan->invitePlayer(text(2), ServerNumber::leadingInt(word(1)));
+        if (named(2)) _displayMan->invitePlayer(text(2), ServerNumber::leadingInt(word(1)));
     } else if (command == QLatin1String("eAici")) {
-        if (words.size() < 2) return;
+        if (!named(1)) return;
         const std::optional<double> rating = ServerNumber::leadingReal(word(2));
         // The user's points first, so the cards are weighed with them.
         if (GameProperties::isUser(text(1))) GameProperties::_myRating = rating;

@@ -396,6 +396,26 @@ private slots:
         QVERIFY(_web->requestsTo(OPEN_GAME).isEmpty());
     }
 
+    // An empty word where a player's name belongs names nobody.
+    void emptyNameNamesNobody_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("alatura, trailing blank") << QStringList{"alatura 12 "};
+        QTest::newRow("alatura, doubled blank") << QStringList{"alatura 12  carl"};
+        QTest::newRow("invita, trailing blank") << QStringList{"invita 12 "};
+        QTest::newRow("invita, no name") << QStringList{"invita 12"};
+        QTest::newRow("eAici, trailing blank") << QStringList{"eAici "};
+        QTest::newRow("eAici, doubled blank") << QStringList{"eAici  500 x ro"};
+    }
+    void emptyNameNamesNobody() {
+        QFETCH(QStringList, lines);
+        open();
+        serve({"eAici bob 250 x us", "creeaza 12 0 30 t 100", "alatura 12 bob"});
+        serve(lines);
+        QCOMPARE(card(12)->playerNames(), QStringList{"bob"});
+        QCOMPARE(d()->playerManager()->players().size(), 1);
+        QVERIFY(!d()->windowManager()->inviteWindow()->isVisible());
+    }
+
     // Dropped before its socket connected: nothing ever goes out on that
     // connection, no signal comes after the drop, and the next lobby's
     // credentials are the only ones the server sees.
