@@ -13,6 +13,8 @@
 #include "util/WebClient.h"
 #include "util/XmlDoc.h"
 
+#include <limits>
+
 using partide::GameProperties;
 using partide::ServerNumber;
 using partide::TableOptions;
@@ -154,7 +156,9 @@ void LobbyWindow::playNow(const TableOptions &options) {
     if (!_goAndPlay) return;
     const std::optional<qint64> extra = ServerNumber::leadingInt(options.extra);
     const std::optional<qint64> points = ServerNumber::leadingInt(HeaderWindow::_userRating);
-    if (!extra || !points || *extra >= 10 * *points) return;
+    // Ten times points beyond 64 bits is no number, as the points themselves would be.
+    constexpr qint64 top = std::numeric_limits<qint64>::max() / 10;
+    if (!extra || !points || *points > top || *points < -top || *extra >= 10 * *points) return;
     _goAndPlay = false;
     _goAndPlayTimer.stop();
     // The server's own rated word goes on as it came.

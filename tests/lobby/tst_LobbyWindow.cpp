@@ -378,6 +378,48 @@ private slots:
         QVERIFY(!_busy->isVisible());
     }
 
+    // Points and stakes beyond 64 bits are no numbers: ten times such points
+    // never qualifies a table, and a card shows no such stake. The header's
+    // points and the lobby's are the same here.
+    void hugeNumbers_data() {
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("stake");
+        QTest::addColumn<bool>("playNow");
+        QTest::addColumn<bool>("stakeShown");
+        QTest::newRow("19-digit points") << "1000000000000000000"
+                                         << "5" << false << true;
+        QTest::newRow("points past 64 bits") << "99999999999999999999"
+                                             << "5" << false << true;
+        QTest::newRow("negative huge points") << "-9999999999999999999"
+                                              << "5" << false << true;
+        // Play-now reads the digits at the start: 1.
+        QTest::newRow("stake 1e19") << "1500"
+                                    << "1e19" << true << false;
+        QTest::newRow("stake -1e19") << "1500"
+                                     << "-1e19" << true << false;
+        QTest::newRow("20-digit stake") << "1500"
+                                        << "10000000000000000000" << false << false;
+        QTest::newRow("negative 20-digit stake") << "1500"
+                                                 << "-10000000000000000000" << false << false;
+    }
+    void hugeNumbers() {
+        QFETCH(QString, points);
+        QFETCH(QString, stake);
+        QFETCH(bool, playNow);
+        QFETCH(bool, stakeShown);
+        HeaderWindow::_userRating = points;
+        open("1");
+        _w->goAndPlayTimer()->stop();
+        QVERIFY(_w->goAndPlay());
+        serve({"eAici alice " + points + " x ro", "creeaza 22 0 30 t " + stake});
+        QCOMPARE(card(22)->optionsText().endsWith(", with stake: " + stake), stakeShown);
+        QCOMPARE(card(22)->optionsText().contains("stake"), stakeShown);
+        QCOMPARE(_w->goAndPlay(), !playNow);
+        if (!playNow) return;
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, 5000);
+        QCOMPARE(_web->requestsTo(OPEN_GAME).first().fields, form("22", "0", "30", "t", stake));
+    }
+
     // A sender named like a command only ever changes a status.
     void statusLineIsOnlyAStatus() {
         open();

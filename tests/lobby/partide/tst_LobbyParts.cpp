@@ -66,9 +66,22 @@ private slots:
         QTest::newRow("no digits") << "/status" << false << "-"
                                    << "-"
                                    << "-";
-        QTest::newRow("huge saturates") << "99999999999999999999999" << false << "9223372036854775807"
-                                        << "1e+23"
-                                        << "1e+23";
+        // Integers beyond 64 bits are no integers; the reals still hold them.
+        QTest::newRow("huge") << "99999999999999999999999" << false << "-"
+                              << "1e+23"
+                              << "1e+23";
+        QTest::newRow("negative huge") << "-9999999999999999999x" << false << "-"
+                                       << "-1e+19"
+                                       << "-";
+        QTest::newRow("largest") << "9223372036854775807" << false << "9223372036854775807"
+                                 << "9.22337e+18"
+                                 << "9.22337e+18";
+        QTest::newRow("one past the largest") << "9223372036854775808" << false << "-"
+                                              << "9.22337e+18"
+                                              << "9.22337e+18";
+        QTest::newRow("smallest") << "-9223372036854775808" << false << "-9223372036854775808"
+                                  << "-9.22337e+18"
+                                  << "-9.22337e+18";
     }
     void numbers() {
         QFETCH(QString, word);
