@@ -86,11 +86,24 @@ void ChatManager::addToChat(const QString &line) {
     element->ensureBuilt();
     _elements << element;
     _elementsHeight += element->height() - 5;
+    // The view keeps the lines it showed when the oldest goes from above them.
+    qreal position = _scrollbar->scrollPosition();
+    if (_elements.size() > MAX_LINES) position -= dropOldest();
     const qreal range = _elementsHeight + 3 - CHAT_HEIGHT;
     _scrollbar->setScrollProperties(CHAT_HEIGHT, 0, range > 0 ? range : 1);
     const bool system =
         line.contains(QLatin1Char(':')) && ChatRules::isSystemSender(ChatRules::senderOf(line));
-    scrollTo(atEnd || system ? _scrollbar->maxScrollPosition() : _scrollbar->scrollPosition());
+    scrollTo(atEnd || system ? _scrollbar->maxScrollPosition() : position);
+}
+
+qreal ChatManager::dropOldest() {
+    ChatElement *oldest = _elements.takeFirst();
+    const qreal step = oldest->height() - 5;
+    delete oldest;
+    for (ChatElement *element : std::as_const(_elements))
+        element->moveBy(0, -step);
+    _elementsHeight -= step;
+    return step;
 }
 
 void ChatManager::scrollTo(qreal position) {

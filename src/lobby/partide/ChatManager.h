@@ -17,8 +17,8 @@ namespace partide {
 
 class ChatElement;
 
-// The lobby chat: one list that only grows, a one-line input whose texts pass
-// the flood guard, and the status lines, which are never shown but become
+// The lobby chat: one list of the latest lines, a one-line input whose texts
+// pass the flood guard, and the status lines, which are never shown but become
 // status changes of their senders.
 class ChatManager : public BaseWindow {
     Q_OBJECT
@@ -27,6 +27,8 @@ public:
     static constexpr qreal PANEL_HEIGHT = 187;
     static constexpr qreal CHAT_WIDTH = 550;
     static constexpr qreal CHAT_HEIGHT = 160;
+    // Lines kept; the oldest goes when a new one would pass it.
+    static constexpr int MAX_LINES = 200;
 
     explicit ChatManager(ChatGuard::Clock clock = {}, QGraphicsItem *parent = nullptr);
 
@@ -60,6 +62,7 @@ protected:
 private:
     void send();
     void scrollTo(qreal position);
+    qreal dropOldest();
 
     ChatGuard _guard;
     QStringList _pending;

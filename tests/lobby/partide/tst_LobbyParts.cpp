@@ -282,6 +282,44 @@ private slots:
         QCOMPARE(bar->scrollPosition(), 10.0);
     }
 
+    // The list keeps the latest lines only; a view scrolled up stays on the
+    // lines it shows while older ones go, and a view at the end stays there.
+    void chatKeepsTheLatestLines() {
+        auto *chat = add(new ChatManager([] { return qint64(0); }));
+        auto line = [](int i) {
+            // Some lines wrap, so the lines differ in height.
+            return QString("bob: line %1").arg(i) + (i % 3 ? QString() : QString(" and words").repeated(20));
+        };
+        int next = 0;
+        for (; next < ChatManager::MAX_LINES; ++next)
+            chat->addToChat(line(next));
+        const qsizetype items = _scene->items().size();
+        ScrollBar *bar = chat->scrollbar();
+        bar->setScrollPosition(bar->maxScrollPosition() / 2);
+        ChatElement *shown = chat->elements().at(ChatManager::MAX_LINES / 2);
+        const qreal offset = shown->y() - bar->scrollPosition();
+        for (int k = 0; k < 10; ++k, ++next)
+            chat->addToChat(line(next));
+        QCOMPARE(shown->y() - bar->scrollPosition(), offset);
+        QCOMPARE(_scene->items().size(), items);
+
+        const auto views = chat->elements();
+        QCOMPARE(views.size(), ChatManager::MAX_LINES);
+        QCOMPARE(views.first()->line(), line(next - ChatManager::MAX_LINES));
+        QCOMPARE(views.last()->line(), line(next - 1));
+        QCOMPARE(views.first()->y(), 0.0);
+        for (int i = 1; i < views.size(); ++i)
+            QCOMPARE(views[i]->y(), views[i - 1]->y() + views[i - 1]->height() - 5);
+        QCOMPARE(chat->elementsHeight(), views.last()->y() + views.last()->height() - 5);
+        QCOMPARE(bar->maxScrollPosition(), chat->elementsHeight() + 3 - ChatManager::CHAT_HEIGHT);
+
+        bar->setScrollPosition(bar->maxScrollPosition());
+        for (int k = 0; k < 5; ++k, ++next)
+            chat->addToChat(line(next));
+        QCOMPARE(bar->scrollPosition(), bar->maxScrollPosition());
+        QCOMPARE(chat->elements().size(), ChatManager::MAX_LINES);
+    }
+
     void createDialog_data() {
         QTest::addColumn<QString>("opening");
         QTest::addColumn<QString>("timeout");
