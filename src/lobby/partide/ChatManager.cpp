@@ -18,9 +18,13 @@ namespace partide {
 
 namespace {
 constexpr qreal WINDOW_X = 6, WINDOW_Y = 6;
-constexpr qreal BAR_X = 548, BAR_WIDTH = 22;
+constexpr qreal BAR_X = WINDOW_X + ChatManager::CHAT_WIDTH, BAR_WIDTH = 22;
+// A line wider than the window would run under the scroll bar.
+static_assert(ChatElement::ELEMENT_WIDTH == ChatManager::CHAT_WIDTH);
 constexpr qreal ROW_Y = 168, ROW_HEIGHT = 18;
-constexpr qreal LABEL_WIDTH = 34, INPUT_WIDTH = 500, SEND_WIDTH = 37;
+// The send label holds the longer of its words, "trimite"; the input takes the rest.
+constexpr qreal LABEL_WIDTH = 34, SEND_WIDTH = 45;
+constexpr qreal INPUT_WIDTH = ChatManager::PANEL_WIDTH - LABEL_WIDTH - SEND_WIDTH;
 } // namespace
 
 ChatManager::ChatManager(ChatGuard::Clock clock, QGraphicsItem *parent)
@@ -37,7 +41,7 @@ void ChatManager::build() {
     strip->setBrush(QColor(0xCC, 0xCC, 0xCC));
     strip->setPen(Qt::NoPen);
 
-    _window = new QGraphicsRectItem(0, 0, BAR_X - WINDOW_X, CHAT_HEIGHT, this);
+    _window = new QGraphicsRectItem(0, 0, CHAT_WIDTH, CHAT_HEIGHT, this);
     _window->setPos(WINDOW_X, WINDOW_Y);
     _window->setPen(Qt::NoPen);
     _window->setFlags(QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemHasNoContents);

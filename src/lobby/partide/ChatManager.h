@@ -25,7 +25,8 @@ class ChatManager : public BaseWindow {
 public:
     static constexpr qreal PANEL_WIDTH = 571;
     static constexpr qreal PANEL_HEIGHT = 187;
-    static constexpr qreal CHAT_WIDTH = 550;
+    // The viewing window; the scroll bar stands right of it, inside the panel.
+    static constexpr qreal CHAT_WIDTH = 542;
     static constexpr qreal CHAT_HEIGHT = 160;
     // Lines kept; the oldest goes when a new one would pass it.
     static constexpr int MAX_LINES = 200;

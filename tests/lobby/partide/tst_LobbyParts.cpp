@@ -9,8 +9,10 @@
 #include "lobby/partide/components/Player.h"
 #include "lobby/partide/components/PokerWindow.h"
 #include "util/BuildSettings.h"
+#include "util/HitArea.h"
 #include "util/Lang.h"
 #include "util/ScrollBar.h"
+#include "util/TextBox.h"
 #include "util/TextInput.h"
 
 #include <QGraphicsScene>
@@ -318,6 +320,39 @@ private slots:
             chat->addToChat(line(next));
         QCOMPARE(bar->scrollPosition(), bar->maxScrollPosition());
         QCOMPARE(chat->elements().size(), ChatManager::MAX_LINES);
+    }
+
+    // No line runs under the scroll bar, and the row's labels hold their words
+    // whole, beside the input and inside the panel.
+    void chatFitsItsPanel_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << Lang::EN_LANG;
+        QTest::newRow("Romanian") << Lang::RO_LANG;
+    }
+    void chatFitsItsPanel() {
+        QFETCH(QString, language);
+        Lang::populateLang(language);
+        auto *chat = add(new ChatManager([] { return qint64(0); }));
+        Lang::populateLang(Lang::EN_LANG);
+        chat->addToChat("bob: " + QString("wide words WWWWWWWW ").repeated(12));
+        chat->addToChat("bob: " + QString("W").repeated(200));
+        const QRectF window = chat->window()->sceneBoundingRect();
+        QCOMPARE(window.right(), chat->scrollbar()->sceneBoundingRect().left());
+        for (ChatElement *view : chat->elements()) {
+            const QRectF text = view->textField()->sceneBoundingRect();
+            QVERIFY2(text.right() <= window.right(), qPrintable(QString::number(text.right())));
+        }
+        QCOMPARE(chat->elements().first()->textField()->contentWidth() > window.width() / 2, true);
+
+        const QRectF input = chat->input()->sceneBoundingRect();
+        for (TextBox *label : {chat->chatLabel(), chat->sendLabel()}) {
+            QVERIFY2(label->contentWidth() + 2 <= label->width(),
+                     qPrintable(label->text() + ": " + QString::number(label->contentWidth())));
+            const QRectF box = label->sceneBoundingRect();
+            QVERIFY(!box.intersects(input));
+            QVERIFY(box.right() <= chat->sceneBoundingRect().right());
+        }
+        QCOMPARE(chat->sendTap()->sceneBoundingRect(), chat->sendLabel()->sceneBoundingRect());
     }
 
     void createDialog_data() {
