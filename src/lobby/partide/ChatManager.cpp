@@ -23,7 +23,7 @@ constexpr qreal BAR_X = WINDOW_X + ChatManager::CHAT_WIDTH, BAR_WIDTH = 22;
 static_assert(ChatElement::ELEMENT_WIDTH == ChatManager::CHAT_WIDTH);
 constexpr qreal ROW_Y = 168, ROW_HEIGHT = 18;
 // The send label holds the longer of its words, "trimite"; the input takes the rest.
-constexpr qreal LABEL_WIDTH = 34, SEND_WIDTH = 45;
+constexpr qreal LABEL_WIDTH = 34, SEND_WIDTH = 48;
 constexpr qreal INPUT_WIDTH = ChatManager::PANEL_WIDTH - LABEL_WIDTH - SEND_WIDTH;
 } // namespace
 
