@@ -31,7 +31,9 @@
 #include "util/TextBox.h"
 #include "util/TextInput.h"
 
+#include <QGraphicsPathItem>
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -636,6 +638,40 @@ private slots:
         Lang::populateLang(Lang::EN_LANG);
         QCOMPARE(d()->windowManager()->inviteWindow()->yesButton()->label(), QStringLiteral("Da"));
         QCOMPARE(d()->closeButton()->label(), QStringLiteral("Paraseste camera"));
+    }
+
+    // The white count stands on a dark ground wherever its line is drawn, not
+    // on the icon's white dots; with no count, no ground either.
+    void unreadCountReadable_data() {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("one digit") << 1;
+        QTest::newRow("two digits") << 12;
+    }
+    void unreadCountReadable() {
+        QFETCH(int, lines);
+        open();
+        QStringList chat;
+        for (int i = 0; i < lines; ++i)
+            chat << QString("chat bob: line %1").arg(i);
+        serve(chat);
+        TextBox *count = d()->chatText();
+        QCOMPARE(count->text(), QString::number(lines));
+        const qreal w = count->contentWidth(), h = count->contentHeight();
+        const QRectF line = count->mapRectToScene(QRectF(count->width() / 2 - w / 2, 2, w, h));
+        count->hide();
+        QImage ground(line.size().toSize() * 4, QImage::Format_RGB32);
+        ground.fill(Qt::black);
+        QPainter painter(&ground);
+        _scene->render(&painter, QRectF(ground.rect()), line);
+        painter.end();
+        count->show();
+        int light = 0;
+        for (int y = 0; y < ground.height(); ++y)
+            for (int x = 0; x < ground.width(); ++x)
+                light += qGray(ground.pixel(x, y)) >= 160;
+        QCOMPARE(light, 0);
+        d()->toggleChat();
+        QVERIFY(!d()->chatBadge()->isVisible());
     }
 
     void chatSendsThroughTheSocket() {
