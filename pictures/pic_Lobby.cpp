@@ -1,6 +1,7 @@
 // The lobby of a room with six tables, the players online, the chat with its
-// status lines, both dialogs and the carousel in the middle of a drag, drawn
-// through the entry object and the window at 1280 x 720 and 800 x 480.
+// status lines (in Romanian too, with the unread count), both dialogs and the
+// carousel in the middle of a drag, drawn through the entry object and the
+// window at 1280 x 720 and 800 x 480.
 #include "FakePictureHost.h"
 #include "FakeSocketServer.h"
 #include "FakeWebService.h"
