@@ -1,6 +1,7 @@
 // The lobby of a room with six tables, the players online, the chat with its
-// status lines, both dialogs and the carousel in the middle of a drag, drawn
-// through the entry object and the window at 1280 x 720 and 800 x 480.
+// status lines (in Romanian too, with the unread count), both dialogs and the
+// carousel in the middle of a drag, drawn through the entry object and the
+// window at 1280 x 720 and 800 x 480.
 #include "FakePictureHost.h"
 #include "FakeSocketServer.h"
 #include "FakeWebService.h"
@@ -136,8 +137,27 @@ int main(int argc, char **argv) {
     d->windowManager()->pokerWindow()->hide();
     serve(server, {QStringLiteral("invita 12 Carol")});
     save(view, QStringLiteral("lobby_invite_800x480.png"));
+    // In Romanian: a two-digit unread count, then the chat with lines that
+    // wrap by the scroll bar and its send label.
+    d->windowManager()->inviteWindow()->onNo();
+    Lang::populateLang(Lang::RO_LANG);
+    root->handleLine(QStringLiteral("newLang"));
+    QStringList longLines;
+    for (int i = 0; i < 10; ++i)
+        longLines << QStringLiteral("chat Carol: ") +
+                         QStringLiteral("WWWW cuvinte lungi pana la bara de derulare ").repeated(1 + i % 3);
+    serve(server, longLines);
+    save(view, QStringLiteral("lobby_ro_800x480.png"));
+    d->toggleChat();
+    save(view, QStringLiteral("lobby_chat_ro_800x480.png"));
+    view.resize(1280, 720);
+    save(view, QStringLiteral("lobby_chat_ro_1280x720.png"));
+    d->toggleChat();
+    view.resize(800, 480);
+    Lang::populateLang(Lang::EN_LANG);
+    root->handleLine(QStringLiteral("newLang"));
     // The failure screen over the lobby.
-    serve(server, {});
+    serve(server, {QStringLiteral("invita 12 Carol")});
     server.sendLine(QStringLiteral("deconecteaza standart_message07"));
     waitFor([&] { return !server.hasClient(); });
     save(view, QStringLiteral("lobby_error_800x480.png"));

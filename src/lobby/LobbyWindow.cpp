@@ -13,6 +13,8 @@
 #include "util/WebClient.h"
 #include "util/XmlDoc.h"
 
+#include <limits>
+
 using partide::GameProperties;
 using partide::ServerNumber;
 using partide::TableOptions;
@@ -104,6 +106,9 @@ void LobbyWindow::parseMessage(const QString &line) {
     const QStringList words = line.split(QLatin1Char(' '));
     auto word = [&words](qsizetype i) { return ServerNumber::wordAt(words, i); };
     auto text = [&words](int i) { return words.value(i); };
+    // A trailing or doubled blank leaves an empty word where a player's name
+    // belongs: it names nobody.
+    auto named = [&words](int i) { return !words.value(i).isEmpty(); };
     const QString &command = words.first();
 
     if (command == QLatin1String("creeaza")) {
@@ -115,13 +120,13 @@ void LobbyWindow::parseMessage(const QString &line) {
     } else if (command == QLatin1String("sterge")) {
         _displayMan->deleteTable(ServerNumber::leadingInt(word(1)));
     } else if (command == QLatin1String("alatura")) {
-        if (words.size() > 2) _displayMan->joinTable(text(2), ServerNumber::leadingInt(word(1)));
+        if (named(2)) _displayMan->joinTable(text(2), ServerNumber::leadingInt(word(1)));
     } else if (command == QLatin1String("pleaca")) {
-        if (words.size() > 2) _displayMan->leaveTable(text(2), ServerNumber::leadingInt(word(1)));
+        if (named(2)) _displayMan->leaveTable(text(2), ServerNumber::leadingInt(word(1)));
     } else if (command == QLatin1String("invita")) {
-        _displayMan->invitePlayer(text(2), ServerNumber::leadingInt(word(1)));
+        if (named(2)) _displayMan->invitePlayer(text(2), ServerNumber::leadingInt(word(1)));
     } else if (command == QLatin1String("eAici")) {
-        if (words.size() < 2) return;
+        if (!named(1)) return;
         const std::optional<double> rating = ServerNumber::leadingReal(word(2));
         // The user's points first, so the cards are weighed with them.
         if (GameProperties::isUser(text(1))) GameProperties::_myRating = rating;
@@ -151,7 +156,9 @@ void LobbyWindow::playNow(const TableOptions &options) {
     if (!_goAndPlay) return;
     const std::optional<qint64> extra = ServerNumber::leadingInt(options.extra);
     const std::optional<qint64> points = ServerNumber::leadingInt(HeaderWindow::_userRating);
-    if (!extra || !points || *extra >= 10 * *points) return;
+    // Ten times points beyond 64 bits is no number, as the points themselves would be.
+    constexpr qint64 top = std::numeric_limits<qint64>::max() / 10;
+    if (!extra || !points || *points > top || *points < -top || *extra >= 10 * *points) return;
     _goAndPlay = false;
     _goAndPlayTimer.stop();
     // The server's own rated word goes on as it came.

@@ -31,7 +31,9 @@
 #include "util/TextBox.h"
 #include "util/TextInput.h"
 
+#include <QGraphicsPathItem>
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -378,6 +380,48 @@ private slots:
         QVERIFY(!_busy->isVisible());
     }
 
+    // Points and stakes beyond 64 bits are no numbers: ten times such points
+    // never qualifies a table, and a card shows no such stake. The header's
+    // points and the lobby's are the same here.
+    void hugeNumbers_data() {
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("stake");
+        QTest::addColumn<bool>("playNow");
+        QTest::addColumn<bool>("stakeShown");
+        QTest::newRow("19-digit points") << "1000000000000000000"
+                                         << "5" << false << true;
+        QTest::newRow("points past 64 bits") << "99999999999999999999"
+                                             << "5" << false << true;
+        QTest::newRow("negative huge points") << "-9999999999999999999"
+                                              << "5" << false << true;
+        // Play-now reads the digits at the start: 1.
+        QTest::newRow("stake 1e19") << "1500"
+                                    << "1e19" << true << false;
+        QTest::newRow("stake -1e19") << "1500"
+                                     << "-1e19" << true << false;
+        QTest::newRow("20-digit stake") << "1500"
+                                        << "10000000000000000000" << false << false;
+        QTest::newRow("negative 20-digit stake") << "1500"
+                                                 << "-10000000000000000000" << false << false;
+    }
+    void hugeNumbers() {
+        QFETCH(QString, points);
+        QFETCH(QString, stake);
+        QFETCH(bool, playNow);
+        QFETCH(bool, stakeShown);
+        HeaderWindow::_userRating = points;
+        open("1");
+        _w->goAndPlayTimer()->stop();
+        QVERIFY(_w->goAndPlay());
+        serve({"eAici alice " + points + " x ro", "creeaza 22 0 30 t " + stake});
+        QCOMPARE(card(22)->optionsText().endsWith(", with stake: " + stake), stakeShown);
+        QCOMPARE(card(22)->optionsText().contains("stake"), stakeShown);
+        QCOMPARE(_w->goAndPlay(), !playNow);
+        if (!playNow) return;
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, 5000);
+        QCOMPARE(_web->requestsTo(OPEN_GAME).first().fields, form("22", "0", "30", "t", stake));
+    }
+
     // A sender named like a command only ever changes a status.
     void statusLineIsOnlyAStatus() {
         open();
@@ -394,6 +438,26 @@ private slots:
         QCOMPARE(d()->playerManager()->player("bob")->status(), Player::STATUS_HERE);
         QVERIFY(d()->chatManager()->elements().isEmpty());
         QVERIFY(_web->requestsTo(OPEN_GAME).isEmpty());
+    }
+
+    // An empty word where a player's name belongs names nobody.
+    void emptyNameNamesNobody_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("alatura, trailing blank") << QStringList{"alatura 12 "};
+        QTest::newRow("alatura, doubled blank") << QStringList{"alatura 12  carl"};
+        QTest::newRow("invita, trailing blank") << QStringList{"invita 12 "};
+        QTest::newRow("invita, no name") << QStringList{"invita 12"};
+        QTest::newRow("eAici, trailing blank") << QStringList{"eAici "};
+        QTest::newRow("eAici, doubled blank") << QStringList{"eAici  500 x ro"};
+    }
+    void emptyNameNamesNobody() {
+        QFETCH(QStringList, lines);
+        open();
+        serve({"eAici bob 250 x us", "creeaza 12 0 30 t 100", "alatura 12 bob"});
+        serve(lines);
+        QCOMPARE(card(12)->playerNames(), QStringList{"bob"});
+        QCOMPARE(d()->playerManager()->players().size(), 1);
+        QVERIFY(!d()->windowManager()->inviteWindow()->isVisible());
     }
 
     // Dropped before its socket connected: nothing ever goes out on that
@@ -472,6 +536,74 @@ private slots:
         QCOMPARE(_bus, QStringList{"closeWindow roomWindow"});
     }
 
+    // A press, drag or tap on a dialog's face, away from its controls, stays
+    // with the dialog: the carousel does not move and a join button beneath
+    // is not pressed. The controls still take their own taps.
+    void dialogFaceTakesTheTaps_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("spot");
+        QTest::newRow("create, background") << "create"
+                                            << "background";
+        QTest::newRow("create, labels") << "create"
+                                        << "labels";
+        QTest::newRow("invitation, background") << "invite"
+                                                << "background";
+        QTest::newRow("invitation, message") << "invite"
+                                             << "message";
+    }
+    void dialogFaceTakesTheTaps() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, spot);
+        open();
+        serve({"eAici alice 1500 x ro", "creeaza 12 0 30 t 100", "creeaza 13 0 30 t 100"});
+        QStringList raised;
+        connect(d(), &BaseWindow::gameEvent, this, [&raised](const GameEvent &e) { raised << e.data; });
+        WindowManager *dialogs = d()->windowManager();
+        BaseWindow *face = nullptr;
+        if (dialog == "create") {
+            dialogs->showWindow();
+            face = dialogs->pokerWindow();
+        } else {
+            serve({"invita 12 bob"});
+            face = dialogs->inviteWindow();
+        }
+        QVERIFY(face->isVisible());
+
+        QList<QPointF> spots;
+        if (spot == "background") spots << face->mapToScene(6, face->boundingRect().height() / 2);
+        if (spot == "message") spots << SceneTap::centreOf(dialogs->inviteWindow()->messageBox());
+        if (spot == "labels")
+            for (QGraphicsItem *child : face->childItems())
+                if (child->type() == QGraphicsSimpleTextItem::Type) spots << SceneTap::centreOf(child);
+        QVERIFY(!spots.isEmpty());
+
+        TableManager *carousel = d()->tableManager();
+        CustomButton *join = card(12)->joinButton();
+        const QPointF restPos = card(12)->pos();
+        for (const QPointF at : spots) {
+            // A drag from the face: the carousel stays put.
+            card(12)->setPos(restPos);
+            SceneTap::press(*_scene, at);
+            SceneTap::send(*_scene, QEvent::GraphicsSceneMouseMove, at - QPointF(0, 60), Qt::LeftButton);
+            SceneTap::release(*_scene, at - QPointF(0, 60));
+            QCOMPARE(card(12)->y(), TableManager::LOWER_Y);
+            QCOMPARE(carousel->currentTable(), 0);
+            // A tap over a join button that lies right beneath.
+            card(12)->setPos(card(12)->pos() + at - join->sceneBoundingRect().center());
+            QVERIFY(join->isVisible() && _scene->items(at).contains(join));
+            SceneTap::tap(*_scene, at);
+            QVERIFY2(raised.isEmpty(), qPrintable(raised.join('|')));
+            QVERIFY(face->isVisible());
+        }
+        card(12)->setPos(restPos);
+        QGraphicsObject *control =
+            dialog == "create" ? static_cast<QGraphicsObject *>(dialogs->pokerWindow()->cancelButton())
+                               : dialogs->inviteWindow()->noButton();
+        SceneTap::tap(*_scene, SceneTap::centreOf(control));
+        QVERIFY(!face->isVisible());
+        QVERIFY(raised.isEmpty());
+    }
+
     // The entry object builds the lobby, and the reply's credentials become a
     // table screen with the lobby parked behind it.
     void handOverThroughTheEntryObject() {
@@ -506,6 +638,40 @@ private slots:
         Lang::populateLang(Lang::EN_LANG);
         QCOMPARE(d()->windowManager()->inviteWindow()->yesButton()->label(), QStringLiteral("Da"));
         QCOMPARE(d()->closeButton()->label(), QStringLiteral("Paraseste camera"));
+    }
+
+    // The white count stands on a dark ground wherever its line is drawn, not
+    // on the icon's white dots; with no count, no ground either.
+    void unreadCountReadable_data() {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("one digit") << 1;
+        QTest::newRow("two digits") << 12;
+    }
+    void unreadCountReadable() {
+        QFETCH(int, lines);
+        open();
+        QStringList chat;
+        for (int i = 0; i < lines; ++i)
+            chat << QString("chat bob: line %1").arg(i);
+        serve(chat);
+        TextBox *count = d()->chatText();
+        QCOMPARE(count->text(), QString::number(lines));
+        const qreal w = count->contentWidth(), h = count->contentHeight();
+        const QRectF line = count->mapRectToScene(QRectF(count->width() / 2 - w / 2, 2, w, h));
+        count->hide();
+        QImage ground(line.size().toSize() * 4, QImage::Format_RGB32);
+        ground.fill(Qt::black);
+        QPainter painter(&ground);
+        _scene->render(&painter, QRectF(ground.rect()), line);
+        painter.end();
+        count->show();
+        int light = 0;
+        for (int y = 0; y < ground.height(); ++y)
+            for (int x = 0; x < ground.width(); ++x)
+                light += qGray(ground.pixel(x, y)) >= 160;
+        QCOMPARE(light, 0);
+        d()->toggleChat();
+        QVERIFY(!d()->chatBadge()->isVisible());
     }
 
     void chatSendsThroughTheSocket() {

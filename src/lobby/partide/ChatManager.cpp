@@ -18,9 +18,13 @@ namespace partide {
 
 namespace {
 constexpr qreal WINDOW_X = 6, WINDOW_Y = 6;
-constexpr qreal BAR_X = 548, BAR_WIDTH = 22;
+constexpr qreal BAR_X = WINDOW_X + ChatManager::CHAT_WIDTH, BAR_WIDTH = 22;
+// A line wider than the window would run under the scroll bar.
+static_assert(ChatElement::ELEMENT_WIDTH == ChatManager::CHAT_WIDTH);
 constexpr qreal ROW_Y = 168, ROW_HEIGHT = 18;
-constexpr qreal LABEL_WIDTH = 34, INPUT_WIDTH = 500, SEND_WIDTH = 37;
+// The send label holds the longer of its words, "trimite"; the input takes the rest.
+constexpr qreal LABEL_WIDTH = 34, SEND_WIDTH = 48;
+constexpr qreal INPUT_WIDTH = ChatManager::PANEL_WIDTH - LABEL_WIDTH - SEND_WIDTH;
 } // namespace
 
 ChatManager::ChatManager(ChatGuard::Clock clock, QGraphicsItem *parent)
@@ -37,7 +41,7 @@ void ChatManager::build() {
     strip->setBrush(QColor(0xCC, 0xCC, 0xCC));
     strip->setPen(Qt::NoPen);
 
-    _window = new QGraphicsRectItem(0, 0, BAR_X - WINDOW_X, CHAT_HEIGHT, this);
+    _window = new QGraphicsRectItem(0, 0, CHAT_WIDTH, CHAT_HEIGHT, this);
     _window->setPos(WINDOW_X, WINDOW_Y);
     _window->setPen(Qt::NoPen);
     _window->setFlags(QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemHasNoContents);
@@ -86,11 +90,24 @@ void ChatManager::addToChat(const QString &line) {
     element->ensureBuilt();
     _elements << element;
     _elementsHeight += element->height() - 5;
+    // The view keeps the lines it showed when the oldest goes from above them.
+    qreal position = _scrollbar->scrollPosition();
+    if (_elements.size() > MAX_LINES) position -= dropOldest();
     const qreal range = _elementsHeight + 3 - CHAT_HEIGHT;
     _scrollbar->setScrollProperties(CHAT_HEIGHT, 0, range > 0 ? range : 1);
     const bool system =
         line.contains(QLatin1Char(':')) && ChatRules::isSystemSender(ChatRules::senderOf(line));
-    scrollTo(atEnd || system ? _scrollbar->maxScrollPosition() : _scrollbar->scrollPosition());
+    scrollTo(atEnd || system ? _scrollbar->maxScrollPosition() : position);
+}
+
+qreal ChatManager::dropOldest() {
+    ChatElement *oldest = _elements.takeFirst();
+    const qreal step = oldest->height() - 5;
+    delete oldest;
+    for (ChatElement *element : std::as_const(_elements))
+        element->moveBy(0, -step);
+    _elementsHeight -= step;
+    return step;
 }
 
 void ChatManager::scrollTo(qreal position) {

@@ -17,16 +17,19 @@ namespace partide {
 
 class ChatElement;
 
-// The lobby chat: one list that only grows, a one-line input whose texts pass
-// the flood guard, and the status lines, which are never shown but become
+// The lobby chat: one list of the latest lines, a one-line input whose texts
+// pass the flood guard, and the status lines, which are never shown but become
 // status changes of their senders.
 class ChatManager : public BaseWindow {
     Q_OBJECT
 public:
     static constexpr qreal PANEL_WIDTH = 571;
     static constexpr qreal PANEL_HEIGHT = 187;
-    static constexpr qreal CHAT_WIDTH = 550;
+    // The viewing window; the scroll bar stands right of it, inside the panel.
+    static constexpr qreal CHAT_WIDTH = 542;
     static constexpr qreal CHAT_HEIGHT = 160;
+    // Lines kept; the oldest goes when a new one would pass it.
+    static constexpr int MAX_LINES = 200;
 
     explicit ChatManager(ChatGuard::Clock clock = {}, QGraphicsItem *parent = nullptr);
 
@@ -60,6 +63,7 @@ protected:
 private:
     void send();
     void scrollTo(qreal position);
+    qreal dropOldest();
 
     ChatGuard _guard;
     QStringList _pending;

@@ -15,7 +15,9 @@
 #include "util/TextBox.h"
 #include "util/Util.h"
 
+#include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
+#include <QPainterPath>
 #include <QPen>
 #include <initializer_list>
 
@@ -27,6 +29,7 @@ constexpr qreal BUTTON_X = 586, CREATE_Y = 250, LEAVE_Y = 335, BUTTON_W = 208, B
 constexpr qreal CHAT_Y = 245;
 constexpr qreal TAP_X = 0, TAP_Y = 355, TAP_SIZE = 75;
 constexpr qreal ICON_SIZE = 25;
+constexpr qreal BADGE_MIN_WIDTH = 17; // covers the icon's three dots
 } // namespace
 
 DisplayManager::DisplayManager(QGraphicsItem *parent)
@@ -63,6 +66,11 @@ void DisplayManager::build() {
     _chatIcon = AssetClasses::create(QStringLiteral("ChatSpeakIcon"), this);
     _chatIcon->setSize(ICON_SIZE, ICON_SIZE);
     _chatIcon->setPos(iconX, iconY);
+    // White on the icon's white dots would not read: the count stands on a dark badge.
+    _chatBadge = new QGraphicsPathItem(this);
+    _chatBadge->setBrush(QColor(0xB0, 0x1C, 0x1C));
+    _chatBadge->setPen(Qt::NoPen);
+    _chatBadge->hide();
     _chatText = Util::createTextBox(iconX, iconY + 4, ICON_SIZE, 16, true,
                                     TextFormat(Fonts::Bold, 10, Qt::white, true), false, this);
     _chatText->setAlignment(Qt::AlignHCenter);
@@ -121,7 +129,21 @@ void DisplayManager::onStatusCommand(const QString &command) {
 void DisplayManager::toggleChat() {
     _chatManager->setVisible(!_chatManager->isVisible());
     _unread.clear();
+    showUnread();
+}
+
+void DisplayManager::showUnread() {
     _chatText->setText(_unread);
+    _chatBadge->setVisible(!_unread.isEmpty());
+    if (_unread.isEmpty()) return;
+    // The count's line box with a small margin, centred where the text is.
+    const qreal height = _chatText->contentHeight() + 2;
+    const qreal width = qMax(BADGE_MIN_WIDTH, _chatText->contentWidth() + 6);
+    const QPointF centre =
+        _chatText->pos() + QPointF(_chatText->width() / 2, 2 + _chatText->contentHeight() / 2);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height), 4, 4);
+    _chatBadge->setPath(path);
 }
 
 void DisplayManager::createTable(const TableOptions &options) {
@@ -170,7 +192,7 @@ void DisplayManager::showChatMessage(const QString &text) {
     _chatManager->addToChat(text);
     if (_chatManager->isVisible()) return;
     _unread = _unread.isEmpty() ? QStringLiteral("1") : QString::number(_unread.toInt() + 1);
-    _chatText->setText(_unread);
+    showUnread();
 }
 
 void DisplayManager::refreshDisplay() {

@@ -9,6 +9,7 @@ class ArtPiece;
 class CustomButton;
 class CustomYellowButton;
 class HitArea;
+class QGraphicsPathItem;
 class QGraphicsRectItem;
 class TextBox;
 
@@ -61,6 +62,7 @@ public:
     CustomYellowButton *closeButton() const { return _closeButton; }
     HitArea *chatTap() const { return _chatTap; }
     TextBox *chatText() const { return _chatText; }
+    QGraphicsPathItem *chatBadge() const { return _chatBadge; }
     QGraphicsRectItem *tableMask() const { return _tableMask; }
 
 protected:
@@ -68,6 +70,7 @@ protected:
 
 private:
     void relayUp(BaseWindow *part);
+    void showUnread();
 
     QStringList _adminArray;
     PlayerManager *_playerManager = nullptr;
@@ -78,6 +81,7 @@ private:
     CustomYellowButton *_closeButton = nullptr;
     ArtPiece *_chatIcon = nullptr;
     TextBox *_chatText = nullptr;
+    QGraphicsPathItem *_chatBadge = nullptr;
     HitArea *_chatTap = nullptr;
     HitArea *_iconTap = nullptr;
     QGraphicsRectItem *_tableMask = nullptr;

@@ -20,15 +20,18 @@ std::optional<qint64> ServerNumber::leadingInt(const Word &word) {
     qsizetype i = signLength(w);
     const bool negative = i == 1 && w[0] == QLatin1Char('-');
     const qsizetype from = i;
-    constexpr qint64 top = std::numeric_limits<qint64>::max();
-    qint64 value = 0;
+    constexpr quint64 top = quint64(std::numeric_limits<qint64>::max());
+    const quint64 limit = negative ? top + 1 : top;
+    quint64 value = 0;
     while (i < w.size() && isDigit(w[i])) {
-        const int digit = w[i].unicode() - u'0';
-        value = value > (top - digit) / 10 ? top : value * 10 + digit;
+        const unsigned digit = w[i].unicode() - u'0';
+        if (value > (limit - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
         ++i;
     }
     if (i == from) return std::nullopt;
-    return negative ? -value : value;
+    if (!negative) return qint64(value);
+    return value == 0 ? 0 : -qint64(value - 1) - 1;
 }
 
 std::optional<double> ServerNumber::leadingReal(const Word &word) {
@@ -51,6 +54,12 @@ std::optional<double> ServerNumber::leadingReal(const Word &word) {
     const double v = w.left(i).toDouble();
     if (!std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+std::optional<qint64> ServerNumber::integerPart(std::optional<double> value) {
+    // Below 2^63 in size the integer part fits; NaN fails the test too.
+    if (!value || !(std::abs(*value) < 9223372036854775808.0)) return std::nullopt;
+    return qint64(*value);
 }
 
 std::optional<double> ServerNumber::number(const Word &word) {

@@ -19,14 +19,16 @@ public:
         return std::nullopt;
     }
 
-    // An optional sign, then the digits at the start of the word; saturates
-    // instead of wrapping on a very long run of digits.
+    // An optional sign, then the digits at the start of the word; a value
+    // beyond 64 bits is no value, never a wrapped or clamped one.
     static std::optional<qint64> leadingInt(const Word &word);
     // The decimal number at the start of the word (sign, digits, a point and
     // more digits).
     static std::optional<double> leadingReal(const Word &word);
     // The whole word read as a finite number.
     static std::optional<double> number(const Word &word);
+    // The integer part of a number; none beyond 64 bits.
+    static std::optional<qint64> integerPart(std::optional<double> value);
 };
 
 } // namespace partide

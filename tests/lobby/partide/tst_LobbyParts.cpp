@@ -9,8 +9,10 @@
 #include "lobby/partide/components/Player.h"
 #include "lobby/partide/components/PokerWindow.h"
 #include "util/BuildSettings.h"
+#include "util/HitArea.h"
 #include "util/Lang.h"
 #include "util/ScrollBar.h"
+#include "util/TextBox.h"
 #include "util/TextInput.h"
 
 #include <QGraphicsScene>
@@ -66,9 +68,22 @@ private slots:
         QTest::newRow("no digits") << "/status" << false << "-"
                                    << "-"
                                    << "-";
-        QTest::newRow("huge saturates") << "99999999999999999999999" << false << "9223372036854775807"
-                                        << "1e+23"
-                                        << "1e+23";
+        // Integers beyond 64 bits are no integers; the reals still hold them.
+        QTest::newRow("huge") << "99999999999999999999999" << false << "-"
+                              << "1e+23"
+                              << "1e+23";
+        QTest::newRow("negative huge") << "-9999999999999999999x" << false << "-"
+                                       << "-1e+19"
+                                       << "-";
+        QTest::newRow("largest") << "9223372036854775807" << false << "9223372036854775807"
+                                 << "9.22337e+18"
+                                 << "9.22337e+18";
+        QTest::newRow("one past the largest") << "9223372036854775808" << false << "-"
+                                              << "9.22337e+18"
+                                              << "9.22337e+18";
+        QTest::newRow("smallest") << "-9223372036854775808" << false << "-9223372036854775808"
+                                  << "-9.22337e+18"
+                                  << "-9.22337e+18";
     }
     void numbers() {
         QFETCH(QString, word);
@@ -267,6 +282,77 @@ private slots:
         bar->setScrollPosition(10);
         chat->addToChat("bob: and more");
         QCOMPARE(bar->scrollPosition(), 10.0);
+    }
+
+    // The list keeps the latest lines only; a view scrolled up stays on the
+    // lines it shows while older ones go, and a view at the end stays there.
+    void chatKeepsTheLatestLines() {
+        auto *chat = add(new ChatManager([] { return qint64(0); }));
+        auto line = [](int i) {
+            // Some lines wrap, so the lines differ in height.
+            return QString("bob: line %1").arg(i) + (i % 3 ? QString() : QString(" and words").repeated(20));
+        };
+        int next = 0;
+        for (; next < ChatManager::MAX_LINES; ++next)
+            chat->addToChat(line(next));
+        const qsizetype items = _scene->items().size();
+        ScrollBar *bar = chat->scrollbar();
+        bar->setScrollPosition(bar->maxScrollPosition() / 2);
+        ChatElement *shown = chat->elements().at(ChatManager::MAX_LINES / 2);
+        const qreal offset = shown->y() - bar->scrollPosition();
+        for (int k = 0; k < 10; ++k, ++next)
+            chat->addToChat(line(next));
+        QCOMPARE(shown->y() - bar->scrollPosition(), offset);
+        QCOMPARE(_scene->items().size(), items);
+
+        const auto views = chat->elements();
+        QCOMPARE(views.size(), ChatManager::MAX_LINES);
+        QCOMPARE(views.first()->line(), line(next - ChatManager::MAX_LINES));
+        QCOMPARE(views.last()->line(), line(next - 1));
+        QCOMPARE(views.first()->y(), 0.0);
+        for (int i = 1; i < views.size(); ++i)
+            QCOMPARE(views[i]->y(), views[i - 1]->y() + views[i - 1]->height() - 5);
+        QCOMPARE(chat->elementsHeight(), views.last()->y() + views.last()->height() - 5);
+        QCOMPARE(bar->maxScrollPosition(), chat->elementsHeight() + 3 - ChatManager::CHAT_HEIGHT);
+
+        bar->setScrollPosition(bar->maxScrollPosition());
+        for (int k = 0; k < 5; ++k, ++next)
+            chat->addToChat(line(next));
+        QCOMPARE(bar->scrollPosition(), bar->maxScrollPosition());
+        QCOMPARE(chat->elements().size(), ChatManager::MAX_LINES);
+    }
+
+    // No line runs under the scroll bar, and the row's labels hold their words
+    // whole, beside the input and inside the panel.
+    void chatFitsItsPanel_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << Lang::EN_LANG;
+        QTest::newRow("Romanian") << Lang::RO_LANG;
+    }
+    void chatFitsItsPanel() {
+        QFETCH(QString, language);
+        Lang::populateLang(language);
+        auto *chat = add(new ChatManager([] { return qint64(0); }));
+        Lang::populateLang(Lang::EN_LANG);
+        chat->addToChat("bob: " + QString("wide words WWWWWWWW ").repeated(12));
+        chat->addToChat("bob: " + QString("W").repeated(200));
+        const QRectF window = chat->window()->sceneBoundingRect();
+        QCOMPARE(window.right(), chat->scrollbar()->sceneBoundingRect().left());
+        for (ChatElement *view : chat->elements()) {
+            const QRectF text = view->textField()->sceneBoundingRect();
+            QVERIFY2(text.right() <= window.right(), qPrintable(QString::number(text.right())));
+        }
+        QCOMPARE(chat->elements().first()->textField()->contentWidth() > window.width() / 2, true);
+
+        const QRectF input = chat->input()->sceneBoundingRect();
+        for (TextBox *label : {chat->chatLabel(), chat->sendLabel()}) {
+            QVERIFY2(label->contentWidth() + 2 <= label->width(),
+                     qPrintable(label->text() + ": " + QString::number(label->contentWidth())));
+            const QRectF box = label->sceneBoundingRect();
+            QVERIFY(!box.intersects(input));
+            QVERIFY(box.right() <= chat->sceneBoundingRect().right());
+        }
+        QCOMPARE(chat->sendTap()->sceneBoundingRect(), chat->sendLabel()->sceneBoundingRect());
     }
 
     void createDialog_data() {

@@ -13,7 +13,8 @@ namespace partide {
 class ChatElement : public BaseWindow {
     Q_OBJECT
 public:
-    static constexpr qreal ELEMENT_WIDTH = 550;
+    // As wide as the chat's viewing window.
+    static constexpr qreal ELEMENT_WIDTH = 542;
 
     explicit ChatElement(QGraphicsItem *parent = nullptr);
 

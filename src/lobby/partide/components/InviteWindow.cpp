@@ -15,6 +15,9 @@ InviteWindow::InviteWindow(QGraphicsItem *parent) : BaseWindow(parent) {}
 
 void InviteWindow::build() {
     AssetClasses::create(QStringLiteral("Win_White"), this)->setSize(WIDTH, HEIGHT);
+    // The dialog lies over the lobby: every tap on its face, a label or the bare
+    // background, is its own and never reaches a card beneath. Its controls lie above.
+    Util::createHitArea(0, 0, int(WIDTH), int(HEIGHT), this);
     TextFormat format(Fonts::Regular, 16, Qt::black);
     format.align = Qt::AlignHCenter;
     _message = Util::createTextBox(15, 15, WIDTH - 30, 80, true, format, false, this);

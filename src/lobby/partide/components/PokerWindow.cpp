@@ -36,6 +36,9 @@ PokerWindow::PokerWindow(QGraphicsItem *parent) : BaseWindow(parent) {}
 
 void PokerWindow::build() {
     AssetClasses::create(QStringLiteral("Win_White"), this)->setSize(WIDTH, HEIGHT);
+    // The dialog lies over the lobby: every tap on its face, a label or the bare
+    // background, is its own and never reaches a card beneath. Its controls lie above.
+    Util::createHitArea(0, 0, int(WIDTH), int(HEIGHT), this);
 
     _invite = new OptionBox(OptionBox::Check, this);
     _typeLabel = makeLabel(this);

@@ -104,8 +104,8 @@ QString TableElementDisplay::optionsText() const {
     line += QStringLiteral(", ") + (_tableOptions.tp == QStringLiteral("0")
                                         ? lang("framework_games_public_game_name")
                                         : lang("framework_games_private_game_name"));
-    const std::optional<double> stake = ServerNumber::number(_tableOptions.extra);
-    if (stake && qint64(*stake) != 0)
+    const std::optional<qint64> stake = ServerNumber::integerPart(ServerNumber::number(_tableOptions.extra));
+    if (stake && *stake != 0)
         line +=
             QStringLiteral(", ") + lang("framework_with_stake") + QStringLiteral(": ") + *_tableOptions.extra;
     return line;
