@@ -3,6 +3,7 @@
 #include "FakePictureHost.h"
 #include "FakePurchases.h"
 #include "FakeWebService.h"
+#include "PictureLoop.h"
 #include "RenderToPng.h"
 
 #include "TabWindow.h"
@@ -15,6 +16,7 @@
 #include "slot/ReelStrip.h"
 #include "slot/SlotMachineButton.h"
 #include "slot/SlotMachineWindow.h"
+#include "util/BuildSettings.h"
 #include "util/KeyValueStore.h"
 #include "util/Lang.h"
 
@@ -110,6 +112,22 @@ void chipStore(int w, int h, FakeWebService &web, FakePurchases &purchases) {
     stage.shot(QStringLiteral("store_cancelled"));
     purchases.pending.clear();
 }
+
+// The payment host does not answer: the error box over the empty store.
+void chipStoreUnreachable(int w, int h) {
+    const BuildSettings kept = BuildSettings::current();
+    BuildSettings s = kept;
+    s.paymentUrl = QStringLiteral("https://127.0.0.1:1");
+    BuildSettings::setForTest(s);
+    Stage stage(w, h);
+    stage.root->handleLine(QStringLiteral("openPaymentWindow"));
+    auto *store = qobject_cast<PaymentWindow *>(stage.root->paymentWindow());
+    if (store && waitFor([store] { return store->paymentDialog() != nullptr; })) {
+        settle(200);
+        stage.shot(QStringLiteral("store_unreachable"));
+    }
+    BuildSettings::setForTest(kept);
+}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -137,6 +155,7 @@ int main(int argc, char **argv) {
     for (const auto &[w, h] : {std::pair{1280, 720}, std::pair{800, 480}}) {
         slotMachine(w, h, web);
         chipStore(w, h, web, purchases);
+        chipStoreUnreachable(w, h);
     }
     Platform::setPurchases(nullptr);
     return 0;

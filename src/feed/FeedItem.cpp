@@ -91,11 +91,14 @@ void FeedItem::addPicture(const QDomElement &e) {
     _pictures.append(picture);
     const qreal width = number(e, QStringLiteral("width"), 100);
     const qreal height = number(e, QStringLiteral("height"), 100);
-    PictureLoader::load(e.text().trimmed(), this, [picture, width, height](const QPixmap &pixmap) {
-        // Stretched by a transform, so a scaled surface draws it from the full picture.
-        picture->setPixmap(pixmap);
-        picture->setTransform(QTransform::fromScale(width / pixmap.width(), height / pixmap.height()));
-    });
+    PictureLoader::load(
+        e.text().trimmed(), this,
+        [picture, width, height](const QPixmap &pixmap) {
+            // Stretched by a transform, so a scaled surface draws it from the full picture.
+            picture->setPixmap(pixmap);
+            picture->setTransform(QTransform::fromScale(width / pixmap.width(), height / pixmap.height()));
+        },
+        QSizeF(width, height), Qt::IgnoreAspectRatio);
 }
 
 bool FeedItem::tapAt(const QPointF &pos) {

@@ -4,6 +4,7 @@
 #include "util/AssetClasses.h"
 #include "util/BuildSettings.h"
 #include "util/Lang.h"
+#include "util/PictureLoader.h"
 #include "util/TextBox.h"
 #include "util/Util.h"
 #include "util/WebClient.h"
@@ -83,8 +84,8 @@ void RoomElement::loadPicture() {
     if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) return;
     WebClient::instance().getBytes(url.toString(), this, [this](bool ok, const QByteArray &bytes) {
         if (!ok) return;
-        QPixmap picture;
-        if (picture.loadFromData(bytes) && !picture.isNull()) showPicture(picture);
+        const QPixmap picture = PictureLoader::decode(bytes);
+        if (!picture.isNull()) showPicture(picture);
     });
 }
 

@@ -82,6 +82,8 @@ void PaymentWindow::build() {
 void PaymentWindow::onPackages(bool ok, const QString &reply) {
     if (_closed) return;
     if (!ok) {
+        // An unreachable host or a refused certificate says so instead of leaving an empty store.
+        showResult(PaymentDialog::MESSAGE_TYPE_ERROR);
         sendGameData(QStringLiteral("checkConnection"));
         return;
     }

@@ -23,7 +23,10 @@ void KeyValueStore::reload() {
     _values.clear();
     QFile file(_path);
     if (!file.open(QIODevice::ReadOnly)) return;
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    // A record this large was not written by us: it is unreadable, and never read whole.
+    const QByteArray data = file.read(SIZE_LIMIT + 1);
+    if (data.size() > SIZE_LIMIT) return;
+    const QJsonObject object = QJsonDocument::fromJson(data).object();
     for (auto it = object.begin(); it != object.end(); ++it) _values.insert(it.key(), it.value().toString());
 }
 

@@ -5,8 +5,11 @@
 
 // The persistent record "quarlix_poker": a small file in the application's data
 // folder, readable and writable by its owner only, replaced atomically on flush.
+// A file larger than SIZE_LIMIT reads as a fresh record.
 class KeyValueStore {
 public:
+    static constexpr qint64 SIZE_LIMIT = 1024 * 1024;
+
     static KeyValueStore &instance();
 
     QString value(const QString &key) const { return _values.value(key); }

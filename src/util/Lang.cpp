@@ -1,5 +1,7 @@
 #include "util/Lang.h"
 
+#include "util/BuildSettings.h"
+
 #include <array>
 #include <string_view>
 
@@ -14,6 +16,7 @@ struct LangEntry {
 // the other language behind. `country` is written twice: the labels that end
 // in a colon (registration, settings, statistics) want the second text.
 // Blanks at either end of a text are part of it: callers join texts directly.
+// "[support]" stands for the support address of the build.
 constexpr std::array kEnglish = std::to_array<LangEntry>({
     {"guest_button", "Play as guest"},
     {"full_room", "full"},
@@ -143,7 +146,7 @@ constexpr std::array kEnglish = std::to_array<LangEntry>({
     {"payment_success",
      "Your payment tranzaction was successful. [x] points were added to your account."},
     {"payment_error", "An error occurred while processing your payment. If you were charged, "
-                      "please contact support@velmor.com"},
+                      "please contact [support]"},
     {"guest_request_error", "Guest login failed. Please try again later."},
     {"buy_points_btn", "Buy chips"},
     {"daily_bonus", "Daily bonus"},
@@ -294,7 +297,7 @@ constexpr std::array kRomanian = std::to_array<LangEntry>({
     {"payment_cancelled", "Plata a fost anulata."},
     {"payment_success", "Tranzactie s-a incheiat cu succes. [x] puncte au fost alocate."},
     {"payment_error", "A aparut o eroare la procesarea platii. Daca ai fost taxat, "
-                      "te rugam sa contactezi support@velmor.com"},
+                      "te rugam sa contactezi [support]"},
     {"guest_request_error", "Conectarea ca invitat a esuat. Incearca din nou mai tarziu."},
     {"buy_points_btn", "Cumpara jetoane"},
     {"daily_bonus", "Bonus zilnic"},
@@ -344,8 +347,9 @@ QString toQString(std::string_view s) {
 
 template <std::size_t N>
 void load(QHash<QString, QString> &dic, const std::array<LangEntry, N> &set) {
+    const QString support = BuildSettings::current().supportEmail;
     for (const LangEntry &e : set)
-        dic.insert(toQString(e.key), toQString(e.text));
+        dic.insert(toQString(e.key), toQString(e.text).replace(QLatin1String("[support]"), support));
 }
 
 } // namespace

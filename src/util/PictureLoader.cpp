@@ -3,12 +3,67 @@
 #include "util/Util.h"
 #include "util/WebClient.h"
 
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+constexpr qreal DESIGN_WIDTH = 800;
+constexpr qreal DESIGN_HEIGHT = 480;
+
+// The scale the 800 x 480 surface takes on the largest screen, in device pixels.
+qreal largestSurfaceScale() {
+    qreal scale = 1;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QSizeF size = screen->size();
+        scale = qMax(scale, qMin(size.width() / DESIGN_WIDTH, size.height() / DESIGN_HEIGHT) *
+                                screen->devicePixelRatio());
+    }
+    return scale;
+}
+
+// Pixels that a length in design units takes at that scale.
+int pixels(qreal designUnits, qreal scale) {
+    return int(qBound<qreal>(1, std::ceil(designUnits * scale), 1 << 16));
+}
+
+bool fitsLimit(const QSize &size) {
+    return qint64(size.width()) * size.height() * 4 <= PictureLoader::DECODED_LIMIT;
+}
+} // namespace
+
+QPixmap PictureLoader::decode(const QByteArray &bytes, const QSize &bound, Qt::AspectRatioMode mode) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(int(DECODED_LIMIT / (1024 * 1024)));
+    const QSize size = reader.size();
+    if (size.isValid() && !fitsLimit(size)) return QPixmap();
+    if (size.isValid() && bound.isValid() &&
+        (size.width() > bound.width() || size.height() > bound.height())) {
+        const QSize scaled =
+            mode == Qt::IgnoreAspectRatio ? size.boundedTo(bound) : size.scaled(bound, Qt::KeepAspectRatio);
+        reader.setScaledSize(scaled.expandedTo(QSize(1, 1)));
+    }
+    const QImage image = reader.read();
+    if (image.isNull() || !fitsLimit(image.size())) return QPixmap();
+    return QPixmap::fromImage(image);
+}
+
 void PictureLoader::load(const QString &address, QObject *receiver,
-                         std::function<void(const QPixmap &)> loaded) {
+                         std::function<void(const QPixmap &)> loaded, const QSizeF &drawn,
+                         Qt::AspectRatioMode mode) {
     if (!Util::isWebAddress(address)) return;
-    WebClient::instance().getBytes(address, receiver, [loaded](bool ok, const QByteArray &bytes) {
-        if (!ok) return;
-        QPixmap picture;
-        if (picture.loadFromData(bytes) && !picture.isNull()) loaded(picture);
-    });
+    const qreal scale = largestSurfaceScale();
+    const QSize bound =
+        drawn.isValid() ? QSize(pixels(drawn.width(), scale), pixels(drawn.height(), scale)) : QSize();
+    WebClient::instance().getBytes(address, receiver,
+                                   [loaded, bound, mode](bool ok, const QByteArray &bytes) {
+                                       if (!ok) return;
+                                       const QPixmap picture = decode(bytes, bound, mode);
+                                       if (!picture.isNull()) loaded(picture);
+                                   });
 }

@@ -9,8 +9,20 @@
 #include <QSslConfiguration>
 #include <QUrl>
 
+namespace {
+int defaultPort(const QUrl &url) {
+    return url.scheme() == QLatin1String("https") ? 443 : 80;
+}
+
+bool samePlace(const QUrl &a, const QUrl &b) {
+    return a.scheme() == b.scheme() && a.host() == b.host() &&
+           a.port(defaultPort(a)) == b.port(defaultPort(b));
+}
+} // namespace
+
 WebClient::WebClient(QObject *parent) : QObject(parent), _nam(new QNetworkAccessManager(this)) {
-    _nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is checked in track: only within the same scheme, host and port.
+    _nam->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
 
 WebClient::~WebClient() = default;
@@ -36,6 +48,7 @@ const QSslConfiguration &WebClient::trust() {
 QNetworkRequest WebClient::request(const QString &address) {
     QNetworkRequest request{QUrl(address)};
     request.setSslConfiguration(trust());
+    request.setTransferTimeout(_transferTimeoutMs);
     return request;
 }
 
@@ -43,29 +56,52 @@ void WebClient::post(const QString &address, const FormFields &fields, QObject *
                      TextHandler handler) {
     QNetworkRequest request = this->request(address);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    track(_nam->post(request, FormEncoder::encode(fields)), receiver,
-          [handler](bool ok, const QByteArray &bytes) { handler(ok, ok ? QString::fromUtf8(bytes) : QString()); });
+    track(_nam->post(request, FormEncoder::encode(fields)), TEXT_LIMIT, receiver,
+          [handler](bool ok, const QByteArray &bytes) {
+              handler(ok, ok ? QString::fromUtf8(bytes) : QString());
+          });
 }
 
 void WebClient::get(const QString &address, const FormFields &query, QObject *receiver, TextHandler handler) {
     QString full = address;
     if (!query.isEmpty()) full += QLatin1Char('?') + QString::fromLatin1(FormEncoder::encode(query));
-    track(_nam->get(request(full)), receiver,
-          [handler](bool ok, const QByteArray &bytes) { handler(ok, ok ? QString::fromUtf8(bytes) : QString()); });
+    track(_nam->get(request(full)), TEXT_LIMIT, receiver, [handler](bool ok, const QByteArray &bytes) {
+        handler(ok, ok ? QString::fromUtf8(bytes) : QString());
+    });
 }
 
 void WebClient::getBytes(const QString &address, QObject *receiver, BytesHandler handler) {
-    track(_nam->get(request(address)), receiver, std::move(handler));
+    track(_nam->get(request(address)), BYTES_LIMIT, receiver, std::move(handler));
 }
 
-void WebClient::track(QNetworkReply *reply, QObject *receiver, BytesHandler handler) {
+void WebClient::track(QNetworkReply *reply, qint64 limit, QObject *receiver, BytesHandler handler) {
     QPointer<QObject> guard(receiver);
     const bool hadReceiver = receiver != nullptr;
-    connect(reply, &QNetworkReply::finished, this, [reply, guard, hadReceiver, handler] {
+    // The body is taken as it comes, so a reply that passes the limit is
+    // aborted at once instead of piling up (an aborted reply is an error).
+    auto body = std::make_shared<QByteArray>();
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, limit] {
+        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (declared.isValid() && declared.toLongLong() > limit) reply->abort();
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [reply, limit, body] {
+        body->append(reply->read(limit + 1 - body->size()));
+        if (body->size() > limit) reply->abort();
+    });
+    // Every hop allowed stays in the place asked for.
+    connect(reply, &QNetworkReply::redirected, this, [reply](const QUrl &target) {
+        const QUrl asked = reply->request().url();
+        if (samePlace(asked, asked.resolved(target)))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [reply, limit, guard, hadReceiver, handler, body] {
         reply->deleteLater();
         if (hadReceiver && !guard) return;
+        if (reply->isOpen() && body->size() <= limit) body->append(reply->read(limit + 1 - body->size()));
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool ok = reply->error() == QNetworkReply::NoError && status < 400;
-        handler(ok, ok ? reply->readAll() : QByteArray());
+        const bool ok = reply->error() == QNetworkReply::NoError && status < 400 && body->size() <= limit;
+        handler(ok, ok ? *body : QByteArray());
     });
 }

@@ -5,9 +5,12 @@
 #include <QString>
 
 // A reply read as XML: the root's name is ignored, children are taken by name
-// and a missing element reads as "".
+// and a missing element reads as "". A text whose elements nest deeper than
+// MAX_DEPTH is no document. Every XML reply is read here.
 class XmlDoc {
 public:
+    static constexpr int MAX_DEPTH = 64;
+
     explicit XmlDoc(const QString &text);
     bool isValid() const { return _valid; }
     QDomElement root() const { return _doc.documentElement(); }

@@ -2,6 +2,7 @@
 #include "FakePurchases.h"
 #include "FakeWebService.h"
 #include "SceneTap.h"
+#include "TestCertificates.h"
 
 #include "payment/PaymentDialog.h"
 #include "payment/PaymentElement.h"
@@ -128,6 +129,7 @@ private slots:
         quarlixPoker::userName = QStringLiteral("bob");
     }
     void cleanup() {
+        _web->installAsSite();
         if (_store) _store->cleanUp();
         delete _scene;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -435,12 +437,38 @@ private slots:
             QVERIFY(!t->isEnabled());
     }
 
+    // A list that never comes says so in the error box, over an empty store.
+    void listFails_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("http error") << "status";
+        QTest::newRow("host unreachable") << "unreachable";
+        QTest::newRow("certificate refused") << "certificate";
+    }
     void listFails() {
-        _web->setStatus(PACKAGES, 500);
+        QFETCH(QString, how);
+        TestCertificates certificates;
+        FakePictureHost secure;
+        BuildSettings s = BuildSettings::current();
+        if (how == "status") {
+            _web->setStatus(PACKAGES, 500);
+        } else if (how == "unreachable") {
+            s.paymentUrl = QStringLiteral("https://127.0.0.1:1");
+        } else {
+            // A host whose authority the client does not trust.
+            QVERIFY2(certificates.make(), qPrintable(certificates.error()));
+            QVERIFY(secure.start(certificates.serverCertificate(), certificates.serverKey()));
+            s.paymentUrl = secure.url();
+        }
+        BuildSettings::setForTest(s);
         open();
-        QTRY_COMPARE_WITH_TIMEOUT(_lines, QStringList{"checkConnection"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_lines, QStringList{"checkConnection"}, 10000);
         QVERIFY(_store->paymentElements().isEmpty());
         QVERIFY(!_store->productInfoTimer()->isActive());
+        QVERIFY(_store->paymentDialog());
+        QCOMPARE(_store->paymentDialog()->messageType(), PaymentDialog::MESSAGE_TYPE_ERROR);
+        QCOMPARE(boxText(), error());
+        tap(_store->paymentDialog()->okButton());
+        QVERIFY(!_store->paymentDialog());
     }
 };
 

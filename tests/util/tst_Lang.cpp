@@ -1,3 +1,4 @@
+#include "util/BuildSettings.h"
 #include "util/Lang.h"
 
 #include <QtTest>
@@ -123,6 +124,33 @@ private slots:
         QCOMPARE(Lang::_current_lang, code);
         QCOMPARE(Lang::getLang("close"), QStringLiteral("inchide"));
         QCOMPARE(Lang::getLang("country"), QStringLiteral("Tara:"));
+    }
+
+    // The payment error names the support address of the build, the text
+    // otherwise as it stands.
+    void paymentErrorNamesTheSupportAddress_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("text");
+        const QString en =
+            "An error occurred while processing your payment. If you were charged, please contact ";
+        const QString ro =
+            "A aparut o eroare la procesarea platii. Daca ai fost taxat, te rugam sa contactezi ";
+        QTest::newRow("en, built") << Lang::EN_LANG << QString() << en + "support@velmor.com";
+        QTest::newRow("ro, built") << Lang::RO_LANG << QString() << ro + "support@velmor.com";
+        QTest::newRow("en, set") << Lang::EN_LANG << "help@example.org" << en + "help@example.org";
+        QTest::newRow("ro, set") << Lang::RO_LANG << "help@example.org" << ro + "help@example.org";
+    }
+    void paymentErrorNamesTheSupportAddress() {
+        QFETCH(QString, language);
+        QFETCH(QString, address);
+        QFETCH(QString, text);
+        BuildSettings settings = BuildSettings::defaults();
+        if (!address.isEmpty()) settings.supportEmail = address;
+        BuildSettings::setForTest(settings);
+        Lang::populateLang(language);
+        BuildSettings::setForTest(BuildSettings::defaults());
+        QCOMPARE(Lang::getLang("payment_error"), text);
     }
 
     // How callers join the texts.

@@ -1,4 +1,6 @@
+#include "FakePictureHost.h"
 #include "FakeWebService.h"
+#include "RawWebHost.h"
 
 #include "util/BoldFace.h"
 #include "util/Fonts.h"
@@ -6,11 +8,15 @@
 #include "util/FrameTicker.h"
 #include "util/GameView.h"
 #include "util/KeyValueStore.h"
+#include "util/PictureLoader.h"
 #include "util/Tween.h"
 #include "util/WebClient.h"
 #include "util/XmlDoc.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -22,12 +28,42 @@
 class tst_Runtime : public QObject {
     Q_OBJECT
     FakeWebService *_web = nullptr;
+    RawWebHost *_raw = nullptr;
+
+    struct Outcome {
+        int calls = 0;
+        bool ok = false;
+        qsizetype size = -1;
+    };
+    // Asks the raw host for a path: text through GET or POST, or raw bytes.
+    Outcome *ask(const QString &how, const QString &path) {
+        auto *outcome = new Outcome;
+        const auto text = [outcome](bool ok, const QString &t) {
+            ++outcome->calls;
+            outcome->ok = ok;
+            outcome->size = t.size();
+        };
+        const QString address = _raw->url() + path;
+        if (how == QLatin1String("post"))
+            WebClient::instance().post(address, {{"a", "1"}}, this, text);
+        else if (how == QLatin1String("get"))
+            WebClient::instance().get(address, {}, this, text);
+        else
+            WebClient::instance().getBytes(address, this, [outcome](bool ok, const QByteArray &b) {
+                ++outcome->calls;
+                outcome->ok = ok;
+                outcome->size = b.size();
+            });
+        return outcome;
+    }
 
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         _web = new FakeWebService(this);
         QVERIFY(_web->start());
+        _raw = new RawWebHost(this);
+        QVERIFY(_raw->start());
     }
 
     void fontsMapToTheEmbeddedFamily() {
@@ -233,6 +269,102 @@ private slots:
         QCOMPARE(calls, 0);
     }
 
+    // A reply without progress ends as an error; one that keeps coming does not.
+    void stalledRepliesTimeOut_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("never answers a post") << "post" << int(RawWebHost::Kind::Silent) << false;
+        QTest::newRow("never answers a get") << "get" << int(RawWebHost::Kind::Silent) << false;
+        QTest::newRow("stalls in the body") << "bytes" << int(RawWebHost::Kind::StallMidBody) << false;
+        QTest::newRow("trickles past the time-out") << "get" << int(RawWebHost::Kind::Trickle) << true;
+    }
+    void stalledRepliesTimeOut() {
+        QFETCH(QString, how);
+        QFETCH(int, kind);
+        QFETCH(bool, ok);
+        RawWebHost::Answer answer;
+        answer.kind = RawWebHost::Kind(kind);
+        answer.body = QByteArray(12, 'b');
+        answer.intervalMs = 100; // 1.2 s in all, well past the time-out
+        _raw->answer("/slow", answer);
+        WebClient::instance().setTransferTimeoutForTest(500);
+        const std::unique_ptr<Outcome> outcome(ask(how, "/slow"));
+        WebClient::instance().setTransferTimeoutForTest(WebClient::TRANSFER_TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 10000);
+        QCOMPARE(outcome->ok, ok);
+        QCOMPARE(outcome->size, ok ? 12 : 0);
+        QTest::qWait(100);
+        QCOMPARE(outcome->calls, 1);
+    }
+
+    // A body over the limit is an error, with or without a declared length,
+    // and the client stops reading it: the host sees the connection dropped.
+    void bodiesHaveALimit_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("declared");
+        QTest::addColumn<bool>("ok");
+        const qint64 text = WebClient::TEXT_LIMIT, bytes = WebClient::BYTES_LIMIT;
+        QTest::newRow("text at the limit") << "get" << text << true << true;
+        QTest::newRow("text past the limit") << "get" << text + 1 << false << false;
+        QTest::newRow("posted text past the limit") << "post" << text + 1 << true << false;
+        QTest::newRow("bytes past the text limit") << "bytes" << text + 1 << false << true;
+        QTest::newRow("bytes at the limit") << "bytes" << bytes << false << true;
+        QTest::newRow("bytes past the limit") << "bytes" << bytes + 1 << true << false;
+        QTest::newRow("text without end") << "get" << 16 * text << false << false;
+        QTest::newRow("bytes without end, declared") << "bytes" << 16 * text << true << false;
+    }
+    void bodiesHaveALimit() {
+        QFETCH(QString, how);
+        QFETCH(qint64, size);
+        QFETCH(bool, declared);
+        QFETCH(bool, ok);
+        RawWebHost::Answer answer;
+        answer.kind = RawWebHost::Kind::Stream;
+        answer.size = size;
+        answer.declareLength = declared;
+        _raw->answer("/large", answer);
+        const int dropped = _raw->droppedByClient();
+        const std::unique_ptr<Outcome> outcome(ask(how, "/large"));
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 20000);
+        QCOMPARE(outcome->ok, ok);
+        QCOMPARE(outcome->size, ok ? size : 0);
+        if (size > 2 * WebClient::BYTES_LIMIT)
+            QTRY_COMPARE_WITH_TIMEOUT(_raw->droppedByClient(), dropped + 1, 5000);
+    }
+
+    // Redirects are followed only to the same scheme, host and port.
+    void redirectsStayInPlace_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("same place") << "http://127.0.0.1:HERE/final" << true;
+        QTest::newRow("same place, relative") << "/final" << true;
+        QTest::newRow("other port") << "http://127.0.0.1:ELSEWHERE/final" << false;
+        QTest::newRow("other host") << "http://localhost:HERE/final" << false;
+    }
+    void redirectsStayInPlace() {
+        QFETCH(QString, target);
+        QFETCH(bool, ok);
+        RawWebHost elsewhere;
+        QVERIFY(elsewhere.start());
+        RawWebHost::Answer final;
+        final.body = "final";
+        _raw->answer("/final", final);
+        elsewhere.answer("/final", final);
+        RawWebHost::Answer moved;
+        moved.kind = RawWebHost::Kind::Redirect;
+        moved.location = QString(target)
+                             .replace("ELSEWHERE", QString::number(elsewhere.serverPort()))
+                             .replace("HERE", QString::number(_raw->serverPort()))
+                             .toLatin1();
+        _raw->answer("/moved", moved);
+        const std::unique_ptr<Outcome> outcome(ask("get", "/moved"));
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 10000);
+        QCOMPARE(outcome->ok, ok);
+        QCOMPARE(outcome->size, ok ? 5 : 0);
+    }
+
     void xmlByChildName() {
         XmlDoc doc("<anything><a>tok1</a><c>tok2</c><list><i>1</i><i>2</i></list></anything>");
         QVERIFY(doc.isValid());
@@ -242,6 +374,86 @@ private slots:
         XmlDoc broken("not xml");
         QVERIFY(!broken.isValid());
         QCOMPARE(broken.text("a"), QString());
+    }
+
+    // Nesting past the limit is no document, and is refused before one is built.
+    void xmlHasADepth_data() {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("at the limit") << XmlDoc::MAX_DEPTH << true;
+        QTest::newRow("one past the limit") << XmlDoc::MAX_DEPTH + 1 << false;
+        QTest::newRow("100000 levels") << 100000 << false;
+    }
+    void xmlHasADepth() {
+        QFETCH(int, depth);
+        QFETCH(bool, valid);
+        // Wide at the top, deep below: <r><i>1</i>...<d><d>...<a>x</a>...</d></d></r>
+        QString text = "<r>" + QString("<i>1</i>").repeated(1000);
+        text +=
+            QString("<d>").repeated(depth - 2) + "<a>x</a>" + QString("</d>").repeated(depth - 2) + "</r>";
+        QElapsedTimer clock;
+        clock.start();
+        const XmlDoc doc(text);
+        QCOMPARE(doc.isValid(), valid);
+        QCOMPARE(XmlDoc::children(doc.root(), "i").size(), valid ? 1000 : 0);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A picture is decoded no larger than it is drawn, and refused when it
+    // would take more than the limit.
+    void picturesHaveADecodeSize_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("bound");
+        QTest::addColumn<bool>("keepShape");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("small, no bound") << QSize(40, 20) << QSize() << true << QSize(40, 20);
+        QTest::newRow("within its bound") << QSize(40, 20) << QSize(100, 100) << true << QSize(40, 20);
+        QTest::newRow("fitted into its bound")
+            << QSize(400, 200) << QSize(100, 100) << true << QSize(100, 50);
+        QTest::newRow("stretched to its bound")
+            << QSize(400, 200) << QSize(100, 100) << false << QSize(100, 100);
+        QTest::newRow("stretched, one side smaller")
+            << QSize(400, 50) << QSize(100, 100) << false << QSize(100, 50);
+        QTest::newRow("at the limit") << QSize(4096, 2048) << QSize() << true << QSize(4096, 2048);
+        QTest::newRow("past the limit") << QSize(4096, 2049) << QSize() << true << QSize();
+        QTest::newRow("past the limit, drawn small") << QSize(4000, 4000) << QSize(50, 50) << true << QSize();
+    }
+    void picturesHaveADecodeSize() {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, bound);
+        QFETCH(bool, keepShape);
+        QFETCH(QSize, decoded);
+        // One bit a pixel: small to hold and to send, four bytes a pixel once shown.
+        QImage image(picture, QImage::Format_Mono);
+        image.fill(1);
+        const QPixmap pixmap = PictureLoader::decode(FakePictureHost::png(image), bound,
+                                                     keepShape ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
+        QCOMPARE(pixmap.size(), decoded.isValid() ? decoded : QSize(0, 0));
+        QVERIFY(PictureLoader::decode("not a picture").isNull());
+    }
+
+    // A record larger than the limit is a fresh one, left unread.
+    void storeHasALimit_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the limit") << KeyValueStore::SIZE_LIMIT << true;
+        QTest::newRow("past the limit") << KeyValueStore::SIZE_LIMIT + 1 << false;
+    }
+    void storeHasALimit() {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        KeyValueStore &store = KeyValueStore::instance();
+        QDir().mkpath(QFileInfo(store.filePath()).absolutePath());
+        const QByteArray head = "{\"cid\":\"kept\",\"pad\":\"", tail = "\"}";
+        QFile file(store.filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(head + QByteArray(size - head.size() - tail.size(), 'p') + tail);
+        file.close();
+        QCOMPARE(QFileInfo(store.filePath()).size(), size);
+        store.reload();
+        QCOMPARE(store.value("cid"), read ? QStringLiteral("kept") : QString());
+        QFile::remove(store.filePath());
+        store.reload();
     }
 
     void storeIsPrivateAndDurable() {

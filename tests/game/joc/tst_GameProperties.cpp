@@ -77,6 +77,10 @@ void tst_GameProperties::unreadableKeepsValues_data() {
     QTest::newRow("not XML") << "auth ok hello";
     QTest::newRow("nothing after") << "auth ok";
     QTest::newRow("unclosed") << "auth ok <r><identity><login>ana</login>";
+    // A readable reply but for a tail that nests past the depth every reply may take.
+    QString deep = reply("ana", "20", "10");
+    deep.insert(deep.lastIndexOf("</r>"), QString("<d>").repeated(64) + QString("</d>").repeated(64));
+    QTest::newRow("nested too deep") << deep;
 }
 
 void tst_GameProperties::unreadableKeepsValues() {

@@ -15,6 +15,8 @@ void UserPictureRequest::load(const QString &userName, QObject *receiver,
                                {{QStringLiteral("userName"), userName}}, receiver,
                                [receiver, loaded](bool ok, const QString &reply) {
                                    // The reply is taken whole, as the site sent it.
-                                   if (ok) PictureLoader::load(reply, receiver, loaded);
+                                   if (ok)
+                                       PictureLoader::load(reply, receiver, loaded, QSizeF(70, 70),
+                                                           Qt::IgnoreAspectRatio);
                                });
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// A web host on 127.0.0.1 (a port the system picks) that misbehaves on
+// purpose, per path: it stays silent, stalls in the middle of a body, trickles
+// a body a few bytes at a time, streams a large body without a length, or
+// redirects. Any other path is answered 404.
+class RawWebHost : public QTcpServer {
+    Q_OBJECT
+public:
+    enum class Kind { Body, Silent, StallMidBody, Trickle, Stream, Redirect };
+    struct Answer {
+        Kind kind = Kind::Body;
+        QByteArray body;           // Body, StallMidBody (the part sent), Trickle
+        qint64 size = 0;           // Stream: bytes sent before the host closes
+        bool declareLength = true; // Body, Stream: a Content-Length header
+        int intervalMs = 0;        // Trickle: between two bytes
+        QByteArray location;       // Redirect
+    };
+
+    explicit RawWebHost(QObject *parent = nullptr);
+    bool start();
+    QString url() const;
+
+    void answer(const QString &path, const Answer &answer) { _answers.insert(path, answer); }
+    // Connections the client has closed before the host was done with them.
+    int droppedByClient() const { return _dropped; }
+    qint64 streamedBytes() const { return _streamed; }
+
+private:
+    void onConnection();
+    void respond(QTcpSocket *socket, const QString &path);
+    void stream(QTcpSocket *socket);
+
+    QHash<QString, Answer> _answers;
+    int _dropped = 0;
+    qint64 _streamed = 0;
+};
