@@ -4,6 +4,11 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace {
 struct Tag {
     QString name; // lower case
@@ -15,8 +20,56 @@ bool isNameChar(QChar c) {
     return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char(':');
 }
 
+// For each position, whether the attribute part of a tag read from there runs
+// to the end of the text without its '>' (readTag's scan, followed backwards
+// through its states). With it a text of many '<' that no '>' closes is read
+// once, not once for every '<'.
+std::vector<bool> unclosedFrom(const QString &html) {
+    // The places of readTag's scan: between attributes, in a name, after a
+    // name, after its '=', in a quoted value and in an unquoted value.
+    enum State { Between, Name, AfterName, AfterEquals, InDouble, InSingle, Unquoted, States };
+    const qsizetype n = html.size();
+    std::vector<bool> unclosed(n + 1, true);
+    bool next[States];
+    std::fill(std::begin(next), std::end(next), true); // the end of the text closes nothing
+    for (qsizetype p = n - 1; p >= 0; --p) {
+        const QChar c = html[p];
+        const bool space = c.isSpace();
+        bool here[States];
+        if (c == QLatin1Char('>'))
+            here[Between] = false;
+        else if (space || c == QLatin1Char('/') || c == QLatin1Char('='))
+            here[Between] = next[Between];
+        else
+            here[Between] = next[Name];
+        here[Unquoted] = space || c == QLatin1Char('>') ? here[Between] : next[Unquoted];
+        if (space)
+            here[AfterName] = next[AfterName];
+        else if (c == QLatin1Char('='))
+            here[AfterName] = next[AfterEquals];
+        else
+            here[AfterName] = here[Between];
+        here[Name] = space || c == QLatin1Char('=') || c == QLatin1Char('>') || c == QLatin1Char('/')
+                         ? here[AfterName]
+                         : next[Name];
+        if (space)
+            here[AfterEquals] = next[AfterEquals];
+        else if (c == QLatin1Char('"'))
+            here[AfterEquals] = next[InDouble];
+        else if (c == QLatin1Char('\''))
+            here[AfterEquals] = next[InSingle];
+        else
+            here[AfterEquals] = here[Unquoted];
+        here[InDouble] = c == QLatin1Char('"') ? next[Between] : next[InDouble];
+        here[InSingle] = c == QLatin1Char('\'') ? next[Between] : next[InSingle];
+        unclosed[p] = here[Between];
+        std::copy(std::begin(here), std::end(here), std::begin(next));
+    }
+    return unclosed;
+}
+
 // Reads a tag starting at html[i] == '<'. On success i is past its '>'.
-bool readTag(const QString &html, qsizetype &i, Tag &tag) {
+bool readTag(const QString &html, const std::vector<bool> &unclosed, qsizetype &i, Tag &tag) {
     const qsizetype n = html.size();
     qsizetype p = i + 1;
     if (p < n && html[p] == QLatin1Char('/')) {
@@ -28,6 +81,7 @@ bool readTag(const QString &html, qsizetype &i, Tag &tag) {
     while (p < n && isNameChar(html[p]))
         ++p;
     tag.name = html.mid(nameStart, p - nameStart).toLower();
+    if (unclosed[p]) return false;
     while (p < n) {
         const QChar c = html[p];
         if (c == QLatin1Char('>')) {
@@ -72,6 +126,36 @@ bool readTag(const QString &html, qsizetype &i, Tag &tag) {
     return false;
 }
 
+using Span = std::pair<qsizetype, qsizetype>; // start, end
+
+// Where the text stops being valid UTF-16 for the last time: the matcher finds
+// nothing in a text with a lone surrogate after the point it starts from.
+qsizetype lastLoneSurrogate(const QString &html) {
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        if (html[i].isHighSurrogate() && i + 1 < html.size() && html[i + 1].isLowSurrogate())
+            ++i;
+        else if (html[i].isSurrogate())
+            last = i;
+    }
+    return last;
+}
+
+// Where every closing tag of a script or a style sheet after a point starts
+// and ends, in order: found in one pass, not by a search from each opening tag
+// through the rest of the page. Two of them never overlap, so the first one
+// from any later point is the first in the list that starts there or later.
+QList<Span> closingTags(const QString &html, const QString &name, qsizetype from) {
+    const QRegularExpression end(QStringLiteral("</%1\\s*>").arg(name),
+                                 QRegularExpression::CaseInsensitiveOption);
+    QList<Span> spans;
+    for (auto it = end.globalMatch(html, from); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        spans.append({m.capturedStart(), m.capturedEnd()});
+    }
+    return spans;
+}
+
 QString decodeEntities(const QString &text) {
     static const QHash<QString, QString> named{
         {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},
@@ -84,8 +168,11 @@ QString decodeEntities(const QString &text) {
             out.append(text[i]);
             continue;
         }
-        const qsizetype semi = text.indexOf(QLatin1Char(';'), i + 1);
-        if (semi > i + 1 && semi - i <= 10) {
+        // A reference is at most ten long: look no further for its ';'.
+        qsizetype semi = -1;
+        for (qsizetype j = i + 1; j < text.size() && j - i <= 10 && semi < 0; ++j)
+            if (text[j] == QLatin1Char(';')) semi = j;
+        if (semi > i + 1) {
             const QString ref = text.mid(i + 1, semi - i - 1);
             bool ok = false;
             uint code = 0;
@@ -142,8 +229,12 @@ QString fontTag(const Tag &tag) {
 
 QString HelpHtml::sanitize(const QString &html) {
     QString out;
-    QList<QString> open; // the allowed elements open now, innermost last
+    QList<QString> open;                 // the allowed elements open now, innermost last
+    QHash<QString, qsizetype> openCount; // how often each is in open
     const qsizetype n = html.size();
+    const std::vector<bool> unclosed = unclosedFrom(html);
+    std::optional<qsizetype> lastInvalid;
+    std::optional<QList<Span>> scriptEnds, styleEnds;
     qsizetype i = 0;
     while (i < n) {
         const qsizetype lt = html.indexOf(QLatin1Char('<'), i);
@@ -165,7 +256,7 @@ QString HelpHtml::sanitize(const QString &html) {
         }
         Tag tag;
         qsizetype next = i;
-        if (!readTag(html, next, tag)) { // a lone '<' is text
+        if (!readTag(html, unclosed, next, tag)) { // a lone '<' is text
             out += QStringLiteral("&lt;");
             ++i;
             continue;
@@ -173,10 +264,20 @@ QString HelpHtml::sanitize(const QString &html) {
         i = next;
         if (!tag.closing && (tag.name == QLatin1String("script") || tag.name == QLatin1String("style"))) {
             // Their content is code, not text: skip to their end.
-            const QRegularExpression end(QStringLiteral("</%1\\s*>").arg(tag.name),
-                                         QRegularExpression::CaseInsensitiveOption);
-            const QRegularExpressionMatch m = end.match(html, i);
-            i = m.hasMatch() ? m.capturedEnd() : n;
+            const bool script = tag.name == QLatin1String("script");
+            if (!lastInvalid) lastInvalid = lastLoneSurrogate(html);
+            if (i <= *lastInvalid) {
+                i = n;
+                continue;
+            }
+            std::optional<QList<Span>> &ends = script ? scriptEnds : styleEnds;
+            if (!ends)
+                ends = closingTags(html, script ? QStringLiteral("script") : QStringLiteral("style"),
+                                   *lastInvalid + 1);
+            const auto next =
+                std::lower_bound(ends->cbegin(), ends->cend(), i,
+                                 [](const Span &span, qsizetype at) { return span.first < at; });
+            i = next == ends->cend() ? n : next->second;
             continue;
         }
         const QString name = allowedName(tag.name);
@@ -188,14 +289,18 @@ QString HelpHtml::sanitize(const QString &html) {
         if (!tag.closing) {
             out += name == QLatin1String("font") ? fontTag(tag) : QStringLiteral("<%1>").arg(name);
             open.append(name);
+            ++openCount[name];
             continue;
         }
         // A closing tag closes its element and whatever is still open inside it;
-        // one that closes nothing open is dropped.
+        // one that closes nothing open is dropped (without a search of them all).
+        if (openCount.value(name) == 0) continue;
         const qsizetype at = open.lastIndexOf(name);
-        if (at < 0) continue;
-        while (open.size() > at)
-            out += QStringLiteral("</%1>").arg(open.takeLast());
+        while (open.size() > at) {
+            const QString inner = open.takeLast();
+            --openCount[inner];
+            out += QStringLiteral("</%1>").arg(inner);
+        }
     }
     while (!open.isEmpty())
         out += QStringLiteral("</%1>").arg(open.takeLast());
