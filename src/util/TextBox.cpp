@@ -3,7 +3,9 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <memory>
 
@@ -107,6 +109,14 @@ qreal TextBox::contentWidth() const {
     std::unique_ptr<QTextDocument> natural(document()->clone());
     natural->setTextWidth(-1);
     return qMax<qreal>(0, natural->size().width() - 2 * Gutter);
+}
+
+qreal TextBox::lineHeight(const TextFormat &format) {
+    QTextDocument doc;
+    doc.setDefaultFont(format.qfont());
+    doc.setPlainText(QStringLiteral("x"));
+    doc.size(); // lays it out
+    return doc.firstBlock().layout()->lineAt(0).height();
 }
 
 qreal TextBox::contentHeight() const {

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -199,6 +200,16 @@ private slots:
         const qreal full = page->textField()->height();
         QVERIFY(full > 345);
         QCOMPARE(page->scrollWindow()->maxScrollPosition(), full - 345);
+        // An arrow moves the page by one line of its text.
+        const qreal line = page->textField()->document()->firstBlock().layout()->lineAt(0).height();
+        QVERIFY(line > 10);
+        CustomScrollbar *bar = page->scrollbar();
+        SceneInput::tap(&_scene, bar->mapToScene(bar->downArrowRect().center()));
+        SceneInput::tap(&_scene, bar->mapToScene(bar->downArrowRect().center()));
+        QCOMPARE(page->scrollWindow()->scrollPosition(), 2 * line);
+        SceneInput::tap(&_scene, bar->mapToScene(bar->upArrowRect().center()));
+        QCOMPARE(page->scrollWindow()->content()->y(), -line);
+        bar->setScrollPosition(0);
         const QPointF at = page->mapToScene(QPointF(200, 200));
         SceneInput::press(&_scene, at, QPointF(0, 300));
         SceneInput::move(&_scene, at, QPointF(0, 200));
