@@ -12,6 +12,11 @@
 namespace {
 // The gutter between the box's edge and its text.
 constexpr qreal Gutter = 2;
+// The largest box that keeps a picture of itself: the design surface, which
+// the window shows whole. A larger one is drawn directly, so its picture is
+// never larger than the window.
+constexpr qreal CachedWidth = 800;
+constexpr qreal CachedHeight = 480;
 } // namespace
 
 TextBox::TextBox(qreal width, qreal height, bool embedFonts, const TextFormat &format, bool selectable,
@@ -188,6 +193,9 @@ void TextBox::applyLayout() {
     } else {
         setTextWidth(_width);
     }
+    const CacheMode cache =
+        _width <= CachedWidth && height() <= CachedHeight ? DeviceCoordinateCache : NoCache;
+    if (cacheMode() != cache) setCacheMode(cache);
     update();
 }
 
