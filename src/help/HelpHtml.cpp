@@ -28,40 +28,39 @@ std::vector<bool> unclosedFrom(const QString &html) {
     // The places of readTag's scan: between attributes, in a name, after a
     // name, after its '=', in a quoted value and in an unquoted value.
     enum State { Between, Name, AfterName, AfterEquals, InDouble, InSingle, Unquoted, States };
+    const char16_t *d = QStringView(html).utf16();
     const qsizetype n = html.size();
     std::vector<bool> unclosed(n + 1, true);
     bool next[States];
     std::fill(std::begin(next), std::end(next), true); // the end of the text closes nothing
     for (qsizetype p = n - 1; p >= 0; --p) {
-        const QChar c = html[p];
-        const bool space = c.isSpace();
+        const char16_t c = d[p];
+        const bool space = QChar::isSpace(c);
         bool here[States];
-        if (c == QLatin1Char('>'))
+        if (c == u'>')
             here[Between] = false;
-        else if (space || c == QLatin1Char('/') || c == QLatin1Char('='))
+        else if (space || c == u'/' || c == u'=')
             here[Between] = next[Between];
         else
             here[Between] = next[Name];
-        here[Unquoted] = space || c == QLatin1Char('>') ? here[Between] : next[Unquoted];
+        here[Unquoted] = space || c == u'>' ? here[Between] : next[Unquoted];
         if (space)
             here[AfterName] = next[AfterName];
-        else if (c == QLatin1Char('='))
+        else if (c == u'=')
             here[AfterName] = next[AfterEquals];
         else
             here[AfterName] = here[Between];
-        here[Name] = space || c == QLatin1Char('=') || c == QLatin1Char('>') || c == QLatin1Char('/')
-                         ? here[AfterName]
-                         : next[Name];
+        here[Name] = space || c == u'=' || c == u'>' || c == u'/' ? here[AfterName] : next[Name];
         if (space)
             here[AfterEquals] = next[AfterEquals];
-        else if (c == QLatin1Char('"'))
+        else if (c == u'"')
             here[AfterEquals] = next[InDouble];
-        else if (c == QLatin1Char('\''))
+        else if (c == u'\'')
             here[AfterEquals] = next[InSingle];
         else
             here[AfterEquals] = here[Unquoted];
-        here[InDouble] = c == QLatin1Char('"') ? next[Between] : next[InDouble];
-        here[InSingle] = c == QLatin1Char('\'') ? next[Between] : next[InSingle];
+        here[InDouble] = c == u'"' ? next[Between] : next[InDouble];
+        here[InSingle] = c == u'\'' ? next[Between] : next[InSingle];
         unclosed[p] = here[Between];
         std::copy(std::begin(here), std::end(here), std::begin(next));
     }
@@ -80,8 +79,8 @@ bool readTag(const QString &html, const std::vector<bool> &unclosed, qsizetype &
     const qsizetype nameStart = p;
     while (p < n && isNameChar(html[p]))
         ++p;
-    tag.name = html.mid(nameStart, p - nameStart).toLower();
     if (unclosed[p]) return false;
+    tag.name = html.mid(nameStart, p - nameStart).toLower();
     while (p < n) {
         const QChar c = html[p];
         if (c == QLatin1Char('>')) {
@@ -156,24 +155,57 @@ QList<Span> closingTags(const QString &html, const QString &name, qsizetype from
     return spans;
 }
 
-QString decodeEntities(const QString &text) {
+// Appends text with its character references decoded, then escaped again,
+// and each line end (CR LF, CR or LF) as a line break.
+void appendText(QString &out, QStringView text) {
     static const QHash<QString, QString> named{
         {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},
         {QStringLiteral("gt"), QStringLiteral(">")},   {QStringLiteral("quot"), QStringLiteral("\"")},
         {QStringLiteral("apos"), QStringLiteral("'")}, {QStringLiteral("nbsp"), QString(QChar(0xA0))}};
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&')) {
-            out.append(text[i]);
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    // Most text has nothing to decode, escape or break: it goes as it is.
+    if (std::none_of(d, d + n, [](char16_t c) {
+            return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\r' || c == u'\n';
+        })) {
+        out += text;
+        return;
+    }
+    bool afterCr = false;
+    const auto put = [&out, &afterCr](char16_t c) {
+        if (c == u'\n' && afterCr) {
+            afterCr = false;
+            return;
+        }
+        afterCr = c == u'\r';
+        if (c == u'\r' || c == u'\n')
+            out += QLatin1String("<br>");
+        else if (c == u'<')
+            out += QLatin1String("&lt;");
+        else if (c == u'>')
+            out += QLatin1String("&gt;");
+        else if (c == u'&')
+            out += QLatin1String("&amp;");
+        else if (c == u'"')
+            out += QLatin1String("&quot;");
+        else
+            out += QChar(c);
+    };
+    const auto putAll = [&put](const QString &decoded) {
+        for (const QChar c : decoded)
+            put(c.unicode());
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] != u'&') {
+            put(d[i]);
             continue;
         }
         // A reference is at most ten long: look no further for its ';'.
         qsizetype semi = -1;
-        for (qsizetype j = i + 1; j < text.size() && j - i <= 10 && semi < 0; ++j)
-            if (text[j] == QLatin1Char(';')) semi = j;
+        for (qsizetype j = i + 1; j < n && j - i <= 10 && semi < 0; ++j)
+            if (d[j] == u';') semi = j;
         if (semi > i + 1) {
-            const QString ref = text.mid(i + 1, semi - i - 1);
+            const QString ref = text.mid(i + 1, semi - i - 1).toString();
             bool ok = false;
             uint code = 0;
             if (ref.startsWith(QLatin1String("#x")) || ref.startsWith(QLatin1String("#X")))
@@ -182,27 +214,18 @@ QString decodeEntities(const QString &text) {
                 code = ref.mid(1).toUInt(&ok, 10);
             if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
                 const char32_t c = code;
-                out.append(QString::fromUcs4(&c, 1));
+                putAll(QString::fromUcs4(&c, 1));
                 i = semi;
                 continue;
             }
             if (named.contains(ref)) {
-                out.append(named.value(ref));
+                putAll(named.value(ref));
                 i = semi;
                 continue;
             }
         }
-        out.append(text[i]);
+        put(d[i]);
     }
-    return out;
-}
-
-QString textOut(const QString &text) {
-    QString escaped = decodeEntities(text).toHtmlEscaped();
-    escaped.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    escaped.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return escaped;
 }
 
 // The element a tag stands for in the subset, or "" when it has none.
@@ -239,12 +262,12 @@ QString HelpHtml::sanitize(const QString &html) {
     while (i < n) {
         const qsizetype lt = html.indexOf(QLatin1Char('<'), i);
         if (lt < 0) {
-            out += textOut(html.mid(i));
+            appendText(out, QStringView(html).mid(i));
             break;
         }
-        out += textOut(html.mid(i, lt - i));
+        appendText(out, QStringView(html).mid(i, lt - i));
         i = lt;
-        if (html.mid(i, 4) == QLatin1String("<!--")) {
+        if (QStringView(html).mid(i, 4) == QLatin1String("<!--")) {
             const qsizetype end = html.indexOf(QLatin1String("-->"), i + 4);
             i = end < 0 ? n : end + 3;
             continue;
@@ -287,7 +310,10 @@ QString HelpHtml::sanitize(const QString &html) {
             continue;
         }
         if (!tag.closing) {
-            out += name == QLatin1String("font") ? fontTag(tag) : QStringLiteral("<%1>").arg(name);
+            if (name == QLatin1String("font"))
+                out += fontTag(tag);
+            else
+                out += QLatin1Char('<') + name + QLatin1Char('>');
             open.append(name);
             ++openCount[name];
             continue;
@@ -299,10 +325,10 @@ QString HelpHtml::sanitize(const QString &html) {
         while (open.size() > at) {
             const QString inner = open.takeLast();
             --openCount[inner];
-            out += QStringLiteral("</%1>").arg(inner);
+            out += QLatin1String("</") + inner + QLatin1Char('>');
         }
     }
     while (!open.isEmpty())
-        out += QStringLiteral("</%1>").arg(open.takeLast());
+        out += QLatin1String("</") + open.takeLast() + QLatin1Char('>');
     return out;
 }
