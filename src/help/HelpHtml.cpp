@@ -127,8 +127,8 @@ bool readTag(const QString &html, const std::vector<bool> &unclosed, qsizetype &
 
 using Span = std::pair<qsizetype, qsizetype>; // start, end
 
-// Where the text stops being valid UTF-16 for the last time: the matcher finds
-// nothing in a text with a lone surrogate after the point it starts from.
+// The position of the text's last lone surrogate, or -1: the matcher finds
+// nothing from a point that has one after it.
 qsizetype lastLoneSurrogate(const QString &html) {
     qsizetype last = -1;
     for (qsizetype i = 0; i < html.size(); ++i) {
@@ -297,10 +297,10 @@ QString HelpHtml::sanitize(const QString &html) {
             if (!ends)
                 ends = closingTags(html, script ? QStringLiteral("script") : QStringLiteral("style"),
                                    *lastInvalid + 1);
-            const auto next =
+            const auto found =
                 std::lower_bound(ends->cbegin(), ends->cend(), i,
                                  [](const Span &span, qsizetype at) { return span.first < at; });
-            i = next == ends->cend() ? n : next->second;
+            i = found == ends->cend() ? n : found->second;
             continue;
         }
         const QString name = allowedName(tag.name);
