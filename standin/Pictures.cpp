@@ -119,11 +119,13 @@ QImage chips(int count) {
     return clearPicture(100, 80, [&](QPainter &p) {
         const QColor colours[] = {QColor(200, 30, 30), QColor(30, 90, 200), QColor(20, 140, 60),
                                   QColor(30, 30, 30)};
+        // Stacks 22 apart, closer where that would run past the right edge.
+        const qreal step = count > 1 ? qMin<qreal>(22, (100 - 2 * 8 - 36) / qreal(count - 1)) : 22;
         for (int s = 0; s < count; ++s)
             for (int c = 0; c < 3 + s * 2 && c < 10; ++c) {
                 p.setBrush(colours[(s + c) % 4]);
                 p.setPen(QPen(Qt::white, 1.5));
-                p.drawEllipse(QRectF(8 + s * 22, 62 - c * 6, 36, 14));
+                p.drawEllipse(QRectF(8 + s * step, 62 - c * 6, 36, 14));
             }
     });
 }

@@ -39,6 +39,7 @@ PokerTable::PokerTable(const Options &options, const Timing &timing, quint32 see
     _botTimer.setSingleShot(true);
     _readyWait.setSingleShot(true);
     _startDelay.setSingleShot(true);
+    _resultDelay.setSingleShot(true);
     connect(&_turnTimer, &QTimer::timeout, this, &PokerTable::onTurnTimeout);
     connect(&_botTimer, &QTimer::timeout, this, &PokerTable::botMove);
     connect(&_readyWait, &QTimer::timeout, this, [this] {
@@ -49,6 +50,7 @@ PokerTable::PokerTable(const Options &options, const Timing &timing, quint32 see
         _restingAfterHand = false;
         maybeStart();
     });
+    connect(&_resultDelay, &QTimer::timeout, this, [this] { endHand(std::exchange(_resultWinners, {})); });
 }
 
 PokerTable::Member *PokerTable::find(const QString &name) {
@@ -384,6 +386,8 @@ bool PokerTable::needsToAct(const Member &m) const {
 }
 
 void PokerTable::nextTurn() {
+    // The cards are shown and the result is on its way: the hand has no turns left.
+    if (_resultDelay.isActive()) return;
     _turnTimer.stop();
     _botTimer.stop();
     _onTurn.clear();
@@ -578,7 +582,8 @@ void PokerTable::showdown() {
     _onTurn.clear();
     QStringList winners;
     QString record = QStringLiteral("indicatie rezultat");
-    if (contenders() >= 2) {
+    const bool contested = contenders() >= 2;
+    if (contested) {
         qint64 best = -2;
         for (const QString &name : _order) {
             const Member *m = find(name);
@@ -599,14 +604,18 @@ void PokerTable::showdown() {
         }
     }
     broadcast(record);
+    // The pot is theirs at once, so one who leaves before the result keeps his share.
+    payOut(winners);
+    // As at a table, the result comes once the shown cards have turned.
+    if (contested && _timing.showdownMs > 0) {
+        _resultWinners = winners;
+        _resultDelay.start(_timing.showdownMs);
+        return;
+    }
     endHand(winners);
 }
 
-void PokerTable::endHand(const QStringList &winners) {
-    if (winners.size() == 1)
-        broadcast(QStringLiteral("castiga ") + winners.first());
-    else if (winners.size() > 1)
-        broadcast(QStringLiteral("split ") + winners.join(QLatin1Char(' ')));
+void PokerTable::payOut(const QStringList &winners) {
     // Equal shares; what the division leaves goes to the first winner in turn order.
     if (!winners.isEmpty()) {
         const qint64 share = _pot / winners.size();
@@ -614,6 +623,13 @@ void PokerTable::endHand(const QStringList &winners) {
             if (Member *m = find(winners[i])) m->points += share + (i == 0 ? _pot % winners.size() : 0);
     }
     _pot = 0;
+}
+
+void PokerTable::endHand(const QStringList &winners) {
+    if (winners.size() == 1)
+        broadcast(QStringLiteral("castiga ") + winners.first());
+    else if (winners.size() > 1)
+        broadcast(QStringLiteral("split ") + winners.join(QLatin1Char(' ')));
     for (const QString &name : _order)
         if (Member *m = find(name)) {
             broadcast(QStringLiteral("rating %1 %2").arg(name).arg(m->points));

@@ -33,6 +33,7 @@ public:
         int graceMs = 3000;    // a client moves by itself at its time-out; the dealer waits this much longer
         int readyWaitMs = 15000; // how long the ready players wait for the others
         int betweenHandsMs = 4000;
+        int showdownMs = 2000; // the shown cards turn before the result is named; 0 names it at once
     };
     enum Phase { Idle, Opening, Draw, Betting };
 
@@ -124,6 +125,7 @@ private:
     qint64 maxRaise() const;
     int contenders() const;
     void showdown();
+    void payOut(const QStringList &winners);
     void endHand(const QStringList &winners);
 
     Options _options;
@@ -147,6 +149,8 @@ private:
     QTimer _botTimer;
     QTimer _readyWait;
     QTimer _startDelay;
+    QTimer _resultDelay;
+    QStringList _resultWinners; // named when _resultDelay fires
     bool _readyWaitOver = false;
     bool _restingAfterHand = false;
 };

@@ -10,15 +10,27 @@
 #include <QCursor>
 #include <QGraphicsPixmapItem>
 #include <QPointer>
+#include <algorithm>
+#include <limits>
 
 namespace {
+// How far a layout number may reach either way: what the 800 x 480 surface
+// can show, a font no taller than it. A colour is no measure.
+int reach(const QString &name) {
+    if (name == QLatin1String("x") || name == QLatin1String("width")) return 800;
+    if (name == QLatin1String("y") || name == QLatin1String("height") || name == QLatin1String("fontSize"))
+        return 480;
+    return std::numeric_limits<int>::max();
+}
+
 // A layout number of the item; missing gives the default, anything that is
-// not a whole number gives 0.
+// not a whole number gives 0, and a number beyond its reach is held there
+// (a huge font draws nothing at all, a huge box a picture nobody sees).
 int number(const QDomElement &e, const QString &name, int fallback) {
     if (!e.hasAttribute(name)) return fallback;
     bool ok = false;
     const int value = e.attribute(name).trimmed().toInt(&ok);
-    return ok ? value : 0;
+    return ok ? std::clamp(value, -reach(name), reach(name)) : 0;
 }
 
 TextFormat layoutFormat(const QDomElement &e) {

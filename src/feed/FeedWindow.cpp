@@ -86,6 +86,8 @@ void FeedWindow::build() {
     _scrollbar = new CustomScrollbar(_area);
     _scrollbar->setSize(22, FEED_HEIGHT);
     _scrollbar->setPos(705, 37);
+    // An arrow steps by a line of the items' text in its default face and size.
+    _scrollbar->setLineScrollSize(TextBox::lineHeight(TextFormat(Fonts::Bold, 16, Qt::black, true)));
     _window->setMaxScrollPosition(1);
     _window->attach(_scrollbar);
 

@@ -18,6 +18,8 @@ void HelpContainer::build() {
     _scrollbar = new CustomScrollbar(this);
     _scrollbar->setSize(16, HELP_CONTAINER_HEIGHT);
     _scrollbar->setPos(HELP_CONTAINER_WIDTH, 0);
+    // An arrow steps by a line of the page's text.
+    _scrollbar->setLineScrollSize(TextBox::lineHeight(_text->defaultTextFormat()));
     const qreal range = _text->height() - HELP_CONTAINER_HEIGHT;
     _window->setMaxScrollPosition(range > 0 ? range : 1);
     _window->attach(_scrollbar);

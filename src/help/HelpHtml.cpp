@@ -4,6 +4,11 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace {
 struct Tag {
     QString name; // lower case
@@ -15,8 +20,55 @@ bool isNameChar(QChar c) {
     return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char(':');
 }
 
+// For each position, whether the attribute part of a tag read from there runs
+// to the end of the text without its '>' (readTag's scan, followed backwards
+// through its states). With it a text of many '<' that no '>' closes is read
+// once, not once for every '<'.
+std::vector<bool> unclosedFrom(const QString &html) {
+    // The places of readTag's scan: between attributes, in a name, after a
+    // name, after its '=', in a quoted value and in an unquoted value.
+    enum State { Between, Name, AfterName, AfterEquals, InDouble, InSingle, Unquoted, States };
+    const char16_t *d = QStringView(html).utf16();
+    const qsizetype n = html.size();
+    std::vector<bool> unclosed(n + 1, true);
+    bool next[States];
+    std::fill(std::begin(next), std::end(next), true); // the end of the text closes nothing
+    for (qsizetype p = n - 1; p >= 0; --p) {
+        const char16_t c = d[p];
+        const bool space = QChar::isSpace(c);
+        bool here[States];
+        if (c == u'>')
+            here[Between] = false;
+        else if (space || c == u'/' || c == u'=')
+            here[Between] = next[Between];
+        else
+            here[Between] = next[Name];
+        here[Unquoted] = space || c == u'>' ? here[Between] : next[Unquoted];
+        if (space)
+            here[AfterName] = next[AfterName];
+        else if (c == u'=')
+            here[AfterName] = next[AfterEquals];
+        else
+            here[AfterName] = here[Between];
+        here[Name] = space || c == u'=' || c == u'>' || c == u'/' ? here[AfterName] : next[Name];
+        if (space)
+            here[AfterEquals] = next[AfterEquals];
+        else if (c == u'"')
+            here[AfterEquals] = next[InDouble];
+        else if (c == u'\'')
+            here[AfterEquals] = next[InSingle];
+        else
+            here[AfterEquals] = here[Unquoted];
+        here[InDouble] = c == u'"' ? next[Between] : next[InDouble];
+        here[InSingle] = c == u'\'' ? next[Between] : next[InSingle];
+        unclosed[p] = here[Between];
+        std::copy(std::begin(here), std::end(here), std::begin(next));
+    }
+    return unclosed;
+}
+
 // Reads a tag starting at html[i] == '<'. On success i is past its '>'.
-bool readTag(const QString &html, qsizetype &i, Tag &tag) {
+bool readTag(const QString &html, const std::vector<bool> &unclosed, qsizetype &i, Tag &tag) {
     const qsizetype n = html.size();
     qsizetype p = i + 1;
     if (p < n && html[p] == QLatin1Char('/')) {
@@ -27,6 +79,7 @@ bool readTag(const QString &html, qsizetype &i, Tag &tag) {
     const qsizetype nameStart = p;
     while (p < n && isNameChar(html[p]))
         ++p;
+    if (unclosed[p]) return false;
     tag.name = html.mid(nameStart, p - nameStart).toLower();
     while (p < n) {
         const QChar c = html[p];
@@ -72,21 +125,87 @@ bool readTag(const QString &html, qsizetype &i, Tag &tag) {
     return false;
 }
 
-QString decodeEntities(const QString &text) {
+using Span = std::pair<qsizetype, qsizetype>; // start, end
+
+// The position of the text's last lone surrogate, or -1: the matcher finds
+// nothing from a point that has one after it.
+qsizetype lastLoneSurrogate(const QString &html) {
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        if (html[i].isHighSurrogate() && i + 1 < html.size() && html[i + 1].isLowSurrogate())
+            ++i;
+        else if (html[i].isSurrogate())
+            last = i;
+    }
+    return last;
+}
+
+// Where every closing tag of a script or a style sheet after a point starts
+// and ends, in order: found in one pass, not by a search from each opening tag
+// through the rest of the page. Two of them never overlap, so the first one
+// from any later point is the first in the list that starts there or later.
+QList<Span> closingTags(const QString &html, const QString &name, qsizetype from) {
+    const QRegularExpression end(QStringLiteral("</%1\\s*>").arg(name),
+                                 QRegularExpression::CaseInsensitiveOption);
+    QList<Span> spans;
+    for (auto it = end.globalMatch(html, from); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        spans.append({m.capturedStart(), m.capturedEnd()});
+    }
+    return spans;
+}
+
+// Appends text with its character references decoded, then escaped again,
+// and each line end (CR LF, CR or LF) as a line break.
+void appendText(QString &out, QStringView text) {
     static const QHash<QString, QString> named{
         {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},
         {QStringLiteral("gt"), QStringLiteral(">")},   {QStringLiteral("quot"), QStringLiteral("\"")},
         {QStringLiteral("apos"), QStringLiteral("'")}, {QStringLiteral("nbsp"), QString(QChar(0xA0))}};
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&')) {
-            out.append(text[i]);
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    // Most text has nothing to decode, escape or break: it goes as it is.
+    if (std::none_of(d, d + n, [](char16_t c) {
+            return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\r' || c == u'\n';
+        })) {
+        out += text;
+        return;
+    }
+    bool afterCr = false;
+    const auto put = [&out, &afterCr](char16_t c) {
+        if (c == u'\n' && afterCr) {
+            afterCr = false;
+            return;
+        }
+        afterCr = c == u'\r';
+        if (c == u'\r' || c == u'\n')
+            out += QLatin1String("<br>");
+        else if (c == u'<')
+            out += QLatin1String("&lt;");
+        else if (c == u'>')
+            out += QLatin1String("&gt;");
+        else if (c == u'&')
+            out += QLatin1String("&amp;");
+        else if (c == u'"')
+            out += QLatin1String("&quot;");
+        else
+            out += QChar(c);
+    };
+    const auto putAll = [&put](const QString &decoded) {
+        for (const QChar c : decoded)
+            put(c.unicode());
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] != u'&') {
+            put(d[i]);
             continue;
         }
-        const qsizetype semi = text.indexOf(QLatin1Char(';'), i + 1);
-        if (semi > i + 1 && semi - i <= 10) {
-            const QString ref = text.mid(i + 1, semi - i - 1);
+        // A reference is at most ten long: look no further for its ';'.
+        qsizetype semi = -1;
+        for (qsizetype j = i + 1; j < n && j - i <= 10 && semi < 0; ++j)
+            if (d[j] == u';') semi = j;
+        if (semi > i + 1) {
+            const QString ref = text.mid(i + 1, semi - i - 1).toString();
             bool ok = false;
             uint code = 0;
             if (ref.startsWith(QLatin1String("#x")) || ref.startsWith(QLatin1String("#X")))
@@ -95,27 +214,18 @@ QString decodeEntities(const QString &text) {
                 code = ref.mid(1).toUInt(&ok, 10);
             if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
                 const char32_t c = code;
-                out.append(QString::fromUcs4(&c, 1));
+                putAll(QString::fromUcs4(&c, 1));
                 i = semi;
                 continue;
             }
             if (named.contains(ref)) {
-                out.append(named.value(ref));
+                putAll(named.value(ref));
                 i = semi;
                 continue;
             }
         }
-        out.append(text[i]);
+        put(d[i]);
     }
-    return out;
-}
-
-QString textOut(const QString &text) {
-    QString escaped = decodeEntities(text).toHtmlEscaped();
-    escaped.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    escaped.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return escaped;
 }
 
 // The element a tag stands for in the subset, or "" when it has none.
@@ -142,18 +252,22 @@ QString fontTag(const Tag &tag) {
 
 QString HelpHtml::sanitize(const QString &html) {
     QString out;
-    QList<QString> open; // the allowed elements open now, innermost last
+    QList<QString> open;                 // the allowed elements open now, innermost last
+    QHash<QString, qsizetype> openCount; // how often each is in open
     const qsizetype n = html.size();
+    const std::vector<bool> unclosed = unclosedFrom(html);
+    std::optional<qsizetype> lastInvalid;
+    std::optional<QList<Span>> scriptEnds, styleEnds;
     qsizetype i = 0;
     while (i < n) {
         const qsizetype lt = html.indexOf(QLatin1Char('<'), i);
         if (lt < 0) {
-            out += textOut(html.mid(i));
+            appendText(out, QStringView(html).mid(i));
             break;
         }
-        out += textOut(html.mid(i, lt - i));
+        appendText(out, QStringView(html).mid(i, lt - i));
         i = lt;
-        if (html.mid(i, 4) == QLatin1String("<!--")) {
+        if (QStringView(html).mid(i, 4) == QLatin1String("<!--")) {
             const qsizetype end = html.indexOf(QLatin1String("-->"), i + 4);
             i = end < 0 ? n : end + 3;
             continue;
@@ -165,7 +279,7 @@ QString HelpHtml::sanitize(const QString &html) {
         }
         Tag tag;
         qsizetype next = i;
-        if (!readTag(html, next, tag)) { // a lone '<' is text
+        if (!readTag(html, unclosed, next, tag)) { // a lone '<' is text
             out += QStringLiteral("&lt;");
             ++i;
             continue;
@@ -173,10 +287,20 @@ QString HelpHtml::sanitize(const QString &html) {
         i = next;
         if (!tag.closing && (tag.name == QLatin1String("script") || tag.name == QLatin1String("style"))) {
             // Their content is code, not text: skip to their end.
-            const QRegularExpression end(QStringLiteral("</%1\\s*>").arg(tag.name),
-                                         QRegularExpression::CaseInsensitiveOption);
-            const QRegularExpressionMatch m = end.match(html, i);
-            i = m.hasMatch() ? m.capturedEnd() : n;
+            const bool script = tag.name == QLatin1String("script");
+            if (!lastInvalid) lastInvalid = lastLoneSurrogate(html);
+            if (i <= *lastInvalid) {
+                i = n;
+                continue;
+            }
+            std::optional<QList<Span>> &ends = script ? scriptEnds : styleEnds;
+            if (!ends)
+                ends = closingTags(html, script ? QStringLiteral("script") : QStringLiteral("style"),
+                                   *lastInvalid + 1);
+            const auto found =
+                std::lower_bound(ends->cbegin(), ends->cend(), i,
+                                 [](const Span &span, qsizetype at) { return span.first < at; });
+            i = found == ends->cend() ? n : found->second;
             continue;
         }
         const QString name = allowedName(tag.name);
@@ -186,18 +310,25 @@ QString HelpHtml::sanitize(const QString &html) {
             continue;
         }
         if (!tag.closing) {
-            out += name == QLatin1String("font") ? fontTag(tag) : QStringLiteral("<%1>").arg(name);
+            if (name == QLatin1String("font"))
+                out += fontTag(tag);
+            else
+                out += QLatin1Char('<') + name + QLatin1Char('>');
             open.append(name);
+            ++openCount[name];
             continue;
         }
         // A closing tag closes its element and whatever is still open inside it;
-        // one that closes nothing open is dropped.
+        // one that closes nothing open is dropped (without a search of them all).
+        if (openCount.value(name) == 0) continue;
         const qsizetype at = open.lastIndexOf(name);
-        if (at < 0) continue;
-        while (open.size() > at)
-            out += QStringLiteral("</%1>").arg(open.takeLast());
+        while (open.size() > at) {
+            const QString inner = open.takeLast();
+            --openCount[inner];
+            out += QLatin1String("</") + inner + QLatin1Char('>');
+        }
     }
     while (!open.isEmpty())
-        out += QStringLiteral("</%1>").arg(open.takeLast());
+        out += QLatin1String("</") + open.takeLast() + QLatin1Char('>');
     return out;
 }

@@ -3,13 +3,20 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <memory>
 
 namespace {
 // The gutter between the box's edge and its text.
 constexpr qreal Gutter = 2;
+// The largest box that keeps a picture of itself: the design surface, which
+// the window shows whole. A larger one is drawn directly, so its picture is
+// never larger than the window.
+constexpr qreal CachedWidth = 800;
+constexpr qreal CachedHeight = 480;
 } // namespace
 
 TextBox::TextBox(qreal width, qreal height, bool embedFonts, const TextFormat &format, bool selectable,
@@ -109,6 +116,14 @@ qreal TextBox::contentWidth() const {
     return qMax<qreal>(0, natural->size().width() - 2 * Gutter);
 }
 
+qreal TextBox::lineHeight(const TextFormat &format) {
+    QTextDocument doc;
+    doc.setDefaultFont(format.qfont());
+    doc.setPlainText(QStringLiteral("x"));
+    doc.size(); // lays it out
+    return doc.firstBlock().layout()->lineAt(0).height();
+}
+
 qreal TextBox::contentHeight() const {
     return qMax<qreal>(0, document()->size().height() - 2 * Gutter);
 }
@@ -178,6 +193,9 @@ void TextBox::applyLayout() {
     } else {
         setTextWidth(_width);
     }
+    const CacheMode cache =
+        _width <= CachedWidth && height() <= CachedHeight ? DeviceCoordinateCache : NoCache;
+    if (cacheMode() != cache) setCacheMode(cache);
     update();
 }
 

@@ -48,6 +48,9 @@ public:
     void setMouseEnabled(bool enabled);
     bool mouseEnabled() const { return _mouseEnabled; }
 
+    // The height of one line of plain text in a format, as a box lays it out.
+    static qreal lineHeight(const TextFormat &format);
+
     // The size the text itself takes, without the 2 px gutter.
     qreal contentWidth() const;
     qreal contentHeight() const;

@@ -17,7 +17,13 @@
 #include <QAbstractAnimation>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -118,6 +124,54 @@ private slots:
         QCOMPARE(p->scrollbar()->pos(), QPointF(705, 37));
     }
 
+    // Numbers from the site are held to what the 800 x 480 surface can show.
+    void serverSizes_data() {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QPointF>("pos");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("fontSize");
+        QTest::newRow("ordinary") << "x=\"-5\" y=\"7\" width=\"-3\" height=\"20\" fontSize=\"30\""
+                                  << QPointF(-5, 7) << QSizeF(0, 20) << 30.0;
+        QTest::newRow("at the edges") << "x=\"800\" y=\"-480\" width=\"800\" height=\"480\" fontSize=\"480\""
+                                      << QPointF(800, -480) << QSizeF(800, 480) << 480.0;
+        QTest::newRow("beyond") << "x=\"-2000000000\" y=\"2000000000\" width=\"2147483647\" "
+                                   "height=\"1442783647\" fontSize=\"100000\""
+                                << QPointF(-800, 480) << QSizeF(800, 480) << 480.0;
+    }
+    void serverSizes() {
+        QFETCH(QString, attributes);
+        QFETCH(QPointF, pos);
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, fontSize);
+        FeedWindow *p = panel(QStringLiteral("<r><feed><title %1>T</title></feed></r>").arg(attributes), 1);
+        QVERIFY(p);
+        const TextBox *title = p->items().first()->titleBox();
+        QCOMPARE(title->pos(), pos);
+        QCOMPARE(title->boundingRect().size(), size);
+        QCOMPARE(title->defaultTextFormat().size, fontSize);
+    }
+    // A paragraph in a font far too big for the surface still shows its text.
+    void hugeFontShows() {
+        FeedWindow *p = panel(
+            QStringLiteral("<r><feed><title/><text width=\"600\" fontSize=\"100000\">I</text></feed></r>"),
+            1);
+        QVERIFY(p);
+        TextBox *text = p->items().first()->textBoxes().value(0);
+        QVERIFY(text);
+        QImage image(text->boundingRect().size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = text->boundingRect();
+        text->paint(&painter, &option, nullptr);
+        painter.end();
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += qGray(image.pixel(x, y)) < 128;
+        QVERIFY2(ink > 1000, qPrintable(QString::number(ink)));
+    }
+
     void titleLines_data() {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QStringList>("lines");
@@ -182,9 +236,17 @@ private slots:
         QCOMPARE(w->content()->y(), -qreal(range));
         SceneInput::release(&_scene, at, QPointF(500, 0));
         QVERIFY(log.lines.isEmpty());
-        // The bar moves the window.
+        // The bar moves the window, and an arrow by one line of the default text.
         p->scrollbar()->setScrollPosition(0);
         QCOMPARE(w->content()->y(), 0.0);
+        if (range > 1) {
+            CustomScrollbar *bar = p->scrollbar();
+            SceneInput::tap(&_scene, bar->mapToScene(bar->downArrowRect().center()));
+            const TextBox *title = p->items().first()->titleBox();
+            QCOMPARE(w->scrollPosition(), title->document()->firstBlock().layout()->lineAt(0).height());
+            SceneInput::tap(&_scene, bar->mapToScene(bar->upArrowRect().center()));
+            QCOMPARE(w->content()->y(), 0.0);
+        }
         SceneInput::tap(&_scene, at);
         QCOMPARE(log.take(), QStringList{QStringLiteral("game:goPlay")});
     }

@@ -15,8 +15,10 @@
 #include "util/ScrollWindow.h"
 #include "util/TextBox.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -198,6 +200,16 @@ private slots:
         const qreal full = page->textField()->height();
         QVERIFY(full > 345);
         QCOMPARE(page->scrollWindow()->maxScrollPosition(), full - 345);
+        // An arrow moves the page by one line of its text.
+        const qreal line = page->textField()->document()->firstBlock().layout()->lineAt(0).height();
+        QVERIFY(line > 10);
+        CustomScrollbar *bar = page->scrollbar();
+        SceneInput::tap(&_scene, bar->mapToScene(bar->downArrowRect().center()));
+        SceneInput::tap(&_scene, bar->mapToScene(bar->downArrowRect().center()));
+        QCOMPARE(page->scrollWindow()->scrollPosition(), 2 * line);
+        SceneInput::tap(&_scene, bar->mapToScene(bar->upArrowRect().center()));
+        QCOMPARE(page->scrollWindow()->content()->y(), -line);
+        bar->setScrollPosition(0);
         const QPointF at = page->mapToScene(QPointF(200, 200));
         SceneInput::press(&_scene, at, QPointF(0, 300));
         SceneInput::move(&_scene, at, QPointF(0, 200));
@@ -239,11 +251,58 @@ private slots:
                                     << "a<br>b<br>c";
         QTest::newRow("broken tag") << "a <img src=\"x"
                                     << "a &lt;img src=&quot;x";
+        QTest::newRow("tag unclosed, then a tag") << "<a x=\"<b>q"
+                                                  << "&lt;a x=&quot;<b>q</b>";
+        QTest::newRow("tag swallowing the next") << "<a <b>x</b>"
+                                                 << "x";
+        QTest::newRow("quoted >") << "<b x=\"1>2\">y</b><p x='<b>'>z"
+                                  << "<b>y</b><p>z</p>";
+        QTest::newRow("lone < and >") << "1<2<3>4"
+                                      << "1&lt;2&lt;3&gt;4";
+        QTest::newRow("references without ;") << "a &amp b &#x41; &&&amp;;"
+                                              << "a &amp;amp b A &amp;&amp;&amp;;";
+        QTest::newRow("reference length") << "&abcdefghij; &#00000065;"
+                                          << "&amp;abcdefghij; A";
+        QTest::newRow("script and style ends") << "<script>x</script >y<style>z</STYLE\n>w"
+                                               << "yw";
+        QTest::newRow("closing what is not open") << "<b>a<b>b</i>c</b>d"
+                                                  << "<b>a<b>bc</b>d</b>";
     }
     void htmlSubset() {
         QFETCH(QString, html);
         QFETCH(QString, kept);
         QCOMPARE(HelpHtml::sanitize(html), kept);
+    }
+
+    // Pages of half-made markup are rebuilt in one pass over them: each of
+    // these took seconds to minutes on the interface thread when every '<',
+    // '&' or closing tag searched the rest of the page.
+    void htmlLinear_data() {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("kept");
+        const qsizetype size = 512 * 1024;
+        const auto fill = [size](const QString &unit) { return unit.repeated(size / unit.size()); };
+        QTest::newRow("< without >")
+            << fill(QStringLiteral("<a"))
+            << fill(QStringLiteral("<a")).replace(QLatin1String("<"), QLatin1String("&lt;"));
+        QTest::newRow("unclosed quotes")
+            << fill(QStringLiteral("<a x=\"")) << QStringLiteral("&lt;a x=&quot;").repeated(size / 6);
+        QTest::newRow("& without ;") << fill(QStringLiteral("&")) << QStringLiteral("&amp;").repeated(size);
+        QTest::newRow("closing what is not open")
+            << QStringLiteral("<b>").repeated(size / 8) + QStringLiteral("</i>").repeated(size / 8)
+            << QStringLiteral("<b>").repeated(size / 8) + QStringLiteral("</b>").repeated(size / 8);
+        QTest::newRow("scripts") << fill(QStringLiteral("<script>x</script>")) << QString();
+    }
+    void htmlLinear() {
+        QFETCH(QString, html);
+        QFETCH(QString, kept);
+        QElapsedTimer clock;
+        clock.start();
+        const QString out = HelpHtml::sanitize(html);
+        const qint64 ms = clock.elapsed();
+        QCOMPARE(out, kept);
+        // Generous for a sanitizer build; the searches took far longer.
+        QVERIFY2(ms < 1500, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     }
 
     void badFiles_data() {

@@ -1,5 +1,6 @@
 #include "GuestCipher.h"
 #include "LineConnection.h"
+#include "Pictures.h"
 #include "Standin.h"
 #include "WebService.h"
 
@@ -80,6 +81,8 @@ private slots:
     void passwordLoginAndCaptcha();
     void guestHandshake();
     void giftOncePerDay();
+    void packagePictures_data();
+    void packagePictures();
     void purchaseCredit_data();
     void purchaseCredit();
     void socketSurvivesBadClients();
@@ -275,6 +278,32 @@ void tst_StandinService::giftOncePerDay() {
     QCOMPARE(s.site()->account("demo")->points, 5000 + parts[3].toLongLong() * parts[2].toLongLong());
     QCOMPARE(confirm(parts[3]), QString("error 4"));
     QCOMPARE(post(s, "/mobile/generate-slot-machine-data", form({{"cid", cid}})), QString("error 4"));
+}
+
+// Each package's chips lie inside its picture with a margin all round, the
+// largest package's four stacks too.
+void tst_StandinService::packagePictures_data() {
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("5.000") << "chips1";
+    QTest::newRow("15.000") << "chips2";
+    QTest::newRow("50.000") << "chips3";
+    QTest::newRow("150.000") << "chips4";
+}
+void tst_StandinService::packagePictures() {
+    QFETCH(QString, icon);
+    Pictures pictures;
+    const QImage image = QImage::fromData(pictures.forPath("/images/ui/payment/" + icon + ".png"));
+    QCOMPARE(image.size(), QSize(100, 80));
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) drawn |= QRect(x, y, 1, 1);
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY2(image.rect().adjusted(2, 2, -2, -2).contains(drawn), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                                 .arg(drawn.x())
+                                                                                 .arg(drawn.y())
+                                                                                 .arg(drawn.width())
+                                                                                 .arg(drawn.height())));
 }
 
 void tst_StandinService::purchaseCredit_data() {

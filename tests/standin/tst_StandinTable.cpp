@@ -3,6 +3,7 @@
 #include "HandRank.h"
 #include "PokerTable.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -28,7 +29,8 @@ struct Table {
     RecordingSink ana, bob, carol;
     QStringList all;
 
-    explicit Table(int timeout = 20, int graceMs = 60000) : table(options(timeout), timing(graceMs), 7) {
+    explicit Table(int timeout = 20, int graceMs = 60000, int showdownMs = 0)
+        : table(options(timeout), timing(graceMs, showdownMs), 7) {
         QObject::connect(&table, &PokerTable::lineBroadcast, [this](const QString &l) { all.append(l); });
         table.addHuman(QStringLiteral("ana"), 1000, &ana, true);
         table.addHuman(QStringLiteral("bob"), 1000, &bob, true);
@@ -41,10 +43,11 @@ struct Table {
         o.opening = 10;
         return o;
     }
-    static PokerTable::Timing timing(int graceMs) {
+    static PokerTable::Timing timing(int graceMs, int showdownMs) {
         PokerTable::Timing t;
         t.graceMs = graceMs;
         t.betweenHandsMs = 10;
+        t.showdownMs = showdownMs;
         return t;
     }
     RecordingSink *sink(const QString &name) { return name == "ana" ? &ana : name == "bob" ? &bob : &carol; }
@@ -70,6 +73,8 @@ private slots:
     void refusedLines();
     void timedOutTurn();
     void leaverDoesNotHoldUpTheHand();
+    void showdownPaced_data();
+    void showdownPaced();
     void seatedDuringAHand();
 };
 
@@ -256,6 +261,51 @@ void tst_StandinTable::leaverDoesNotHoldUpTheHand() {
     t.say("ana", "mutare drop");
     QVERIFY(t.all.contains("castiga bob")); // bob alone: the hand ends at once
     QCOMPARE(t.table.pointsOf("bob"), 1000);
+}
+
+void tst_StandinTable::showdownPaced_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::newRow("cards shown") << QStringList();
+    QTest::newRow("uncontested") << QStringList{"bob", "carol"};
+}
+
+// As at a table, the result comes about 2 s after the shown cards, so the
+// winner is not named before his cards have turned; an uncontested hand ends
+// at once. Nothing in between ends the hand a second time.
+void tst_StandinTable::showdownPaced() {
+    QFETCH(QStringList, folders);
+    const PokerTable::Timing standard;
+    Table t(20, 60000, standard.showdownMs);
+    t.start("");
+    const QStringList order = {"bob", "carol", "ana"};
+    for (const QString &n : order)
+        t.say(n, folders.contains(n) ? QStringLiteral("mutare drop") : QStringLiteral("mutare open 10"));
+    for (int round = 0; round < 2 && folders.isEmpty(); ++round)
+        for (const QString &n : order)
+            t.say(n, round == 0 ? "mutare draw 0 " : "mutare check");
+    QElapsedTimer clock;
+    clock.start();
+    const QRegularExpression result(QStringLiteral("^(castiga|split) "));
+    QVERIFY(t.all.indexOf(QRegularExpression("indicatie rezultat.*")) >= 0);
+    if (!folders.isEmpty()) {
+        QCOMPARE(t.all.filter(result).size(), 1);
+        return;
+    }
+    QVERIFY(t.all.filter(result).isEmpty());
+    QCOMPARE(t.table.pot(), 0); // paid out already
+    // A leaver and a ready signal while the cards turn change nothing.
+    t.table.removeHuman("carol", &t.carol);
+    t.say("ana", "gata");
+    t.say("ana", "mutare check");
+    QVERIFY(t.all.filter(result).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!t.all.filter(result).isEmpty(), 5000);
+    QVERIFY2(clock.elapsed() >= standard.showdownMs - 100, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(standard.showdownMs >= 1800); // the five cards' turn
+    QCOMPARE(t.all.filter(result).size(), 1);
+    QCOMPARE(t.all.count("gata ana"), 1); // before the hand only
+    QVERIFY(t.all.indexOf(QRegularExpression("rating ana .*")) >
+            t.all.indexOf(QRegularExpression("(castiga|split) .*")));
+    QCOMPARE(t.table.phase(), PokerTable::Idle);
 }
 
 void tst_StandinTable::seatedDuringAHand() {

@@ -10,6 +10,7 @@
 #include "util/PointerStep.h"
 #include "util/TextBox.h"
 #include "util/TextInput.h"
+#include "util/TextLabel.h"
 #include "util/Util.h"
 
 #include <QGraphicsRectItem>
@@ -90,6 +91,8 @@ private slots:
     void scrollbarArrowsAndThumb();
     void textBoxPlainAndHtml();
     void textBoxPassesTaps();
+    void pictureNoLargerThanTheWindow_data();
+    void pictureNoLargerThanTheWindow();
     void textInputLook();
     void renderControls();
 };
@@ -549,6 +552,76 @@ void tst_Controls::textBoxPassesTaps() {
     click(scene, QPointF(20, 40));
     QCOMPARE(labelClicks.count(), 1);
     QCOMPARE(buttonClicks.count(), 1);
+}
+
+void tst_Controls::pictureNoLargerThanTheWindow_data() {
+    QTest::addColumn<bool>("box"); // a text box, else a label
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<bool>("cached");
+    QTest::newRow("label") << false << "Bob" << 14 << true;
+    QTest::newRow("label wider than the surface") << false << QString(300, QLatin1Char('W')) << 14 << false;
+    QTest::newRow("label taller than the surface") << false << "x" << 600 << false;
+    QTest::newRow("box") << true << "Bob" << 14 << true;
+    QTest::newRow("box taller than the surface")
+        << true << QStringLiteral("word ").repeated(2000) << 14 << false;
+    QTest::newRow("box in a font taller than the surface") << true << "I" << 600 << false;
+}
+
+// A label or box keeps a picture of itself at the device's scale only while
+// it fits the design surface, so no picture is larger than the window; a
+// larger one is drawn all the same.
+void tst_Controls::pictureNoLargerThanTheWindow() {
+    QFETCH(bool, box);
+    QFETCH(QString, text);
+    QFETCH(int, fontSize);
+    QFETCH(bool, cached);
+    QGraphicsScene scene;
+    auto *surface = new QGraphicsRectItem(0, 0, 800, 480);
+    surface->setPen(Qt::NoPen);
+    surface->setScale(1.5);
+    scene.addItem(surface);
+    QGraphicsItem *item = nullptr;
+    const TextFormat format(Fonts::Regular, fontSize, Qt::black);
+    const auto setText = [&](const QString &t, const TextFormat &f) {
+        if (box) {
+            auto *b = static_cast<TextBox *>(item);
+            b->setDefaultTextFormat(f);
+            b->setText(t);
+        } else {
+            auto *l = static_cast<TextLabel *>(item);
+            l->setFont(f.qfont());
+            l->setText(t);
+        }
+    };
+    if (box) {
+        auto *b = new TextBox(400, 30, true, format, false, surface);
+        b->setWordWrap(true);
+        b->setAutoSize(true);
+        item = b;
+    } else {
+        item = new TextLabel(surface);
+    }
+    item->setPos(10, 10);
+    setText(text, format);
+    const auto draw = [&] {
+        QImage image(1200, 720, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 1200, 720), QRectF(0, 0, 1200, 720));
+        painter.end();
+        int ink = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                ink += qGray(image.pixel(x, y)) < 128;
+        return ink;
+    };
+    QVERIFY(draw() > 0);
+    QCOMPARE(item->cacheMode(), cached ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache);
+    // Back to a small text, it keeps its picture again.
+    setText(QStringLiteral("Bob"), TextFormat(Fonts::Regular, 14, Qt::black));
+    QVERIFY(draw() > 0);
+    QCOMPARE(item->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
 }
 
 void tst_Controls::textInputLook() {
