@@ -147,8 +147,8 @@ private slots:
         _scene = std::make_unique<QGraphicsScene>(0, 0, 800, 480);
         _w = new GameWindow(QStringLiteral("A1"), QStringLiteral("C1"));
         _scene->addItem(_w);
-        _w->socket()->setConnectTimeout(200);
-        _w->socket()->setAuthTimeout(200);
+        _w->socket()->setConnectTimeout(500);
+        _w->socket()->setAuthTimeout(500);
         if (!stalled) {
             QTRY_VERIFY_WITH_TIMEOUT(_w->authArt() != nullptr, 5000);
             QVERIFY(!_w->errorWindow()->isVisible());

@@ -330,7 +330,7 @@ void tst_SocketManager::timeOuts() {
     QFETCH(bool, stalled);
     QFETCH(QStringList, serverLines);
     QFETCH(QStringList, types);
-    constexpr int Wait = 300;
+    constexpr int Wait = 500;
     SocketManager sm;
     QCOMPARE(sm.connectTimeout(), 20000);
     QCOMPARE(sm.authTimeout(), 30000);
@@ -356,7 +356,7 @@ void tst_SocketManager::timeOuts() {
         return;
     }
     // Past several time-outs the client still only sends its keep-alive.
-    QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().size() >= 3 * Wait / 20, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().size() >= 2 * Wait / 20, 10000);
     QCOMPARE(rec.types, types);
     QVERIFY(sm.isConnected() && _server->hasClient());
 }

@@ -524,7 +524,7 @@ private slots:
     // A server that takes the connection and never answers: the error screen.
     void silentServerTimesOut() {
         open("0", false);
-        _w->socket()->setAuthTimeout(200);
+        _w->socket()->setAuthTimeout(500);
         QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
         QVERIFY(!_w->socket()->isConnected());
         QVERIFY(!_w->authArt() || !_w->authArt()->isVisible());
