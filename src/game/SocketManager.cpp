@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 
 SocketManager::SocketManager(QObject *parent)
     : SocketManager([] { return Credentials(GameWindow::_a, GameWindow::_c); }, parent) {}
@@ -185,8 +186,14 @@ void SocketManager::readSlice() {
         }
         // Every whole message held is raised: take more, no further than one
         // byte past the cap, so an endless message fails without growing.
-        if (_socket->bytesAvailable() <= 0) break;
-        _buffer.append(_socket->read(MAX_PENDING_BYTES + 1 - _buffer.size()));
+        const qint64 take =
+            std::min<qint64>(_socket->bytesAvailable(), MAX_PENDING_BYTES + 1 - _buffer.size());
+        if (take <= 0) break;
+        const qsizetype kept = _buffer.size();
+        _buffer.resize(kept + take);
+        const qint64 got = _socket->read(_buffer.data() + kept, take);
+        _buffer.resize(kept + std::max<qint64>(got, 0));
+        if (got <= 0) break;
     }
     if (_state == State::Connected && _closeHeld) close();
 }
