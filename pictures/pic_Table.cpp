@@ -1,6 +1,7 @@
 // The table at the window's size (the 800 x 480 surface scaled by 1.5 at
-// x = 40 in 1280 x 720) in the four moments of a hand: the opening, the draw
-// with the user's cards raised, the betting and the showdown.
+// x = 40 in 1280 x 720) and at the surface's own 800 x 480, in the moments of
+// a hand: the opening, the draw with the user's cards raised, the betting and
+// the showdown; then the next hand, which the user folds before the draw.
 #include "PictureLoop.h"
 #include "RenderToPng.h"
 
@@ -23,9 +24,15 @@
 namespace {
 const QString dir = QStringLiteral(POKER_PICTURES_DIR);
 
-void shot(QGraphicsScene &scene, const QString &name) {
+void shot(QGraphicsScene &scene, QGraphicsItem *table, const QString &name) {
     RenderToPng::scene(&scene, QRectF(0, 0, 1280, 720), dir + QStringLiteral("/table-%1.png").arg(name),
                        Qt::black);
+    table->setScale(1);
+    table->setPos(0, 0);
+    RenderToPng::scene(&scene, QRectF(0, 0, 800, 480), dir + QStringLiteral("/table-%1-800.png").arg(name),
+                       Qt::black);
+    table->setScale(1.5);
+    table->setPos(40, 0);
 }
 } // namespace
 
@@ -62,9 +69,9 @@ int main(int argc, char *argv[]) {
         feed({"gata " + n});
     feed({"incepe", "indicatie deal 14 0 14 1 13 2 9 3 4 0", "eLaMutare bob"});
     settle(400);
-    shot(scene, QStringLiteral("opening-waiting"));
+    shot(scene, table, QStringLiteral("opening-waiting"));
     feed({"eLaMutare me"});
-    shot(scene, QStringLiteral("opening"));
+    shot(scene, table, QStringLiteral("opening"));
 
     for (const QString &n : names)
         feed({"mutare " + n + " open 10"});
@@ -76,16 +83,20 @@ int main(int argc, char *argv[]) {
         for (int i : {3, 4})
             SceneInput::tap(&scene, mine->cardView(i)->mapToScene(QPointF(20, 30)));
     }
-    shot(scene, QStringLiteral("draw-raised"));
+    shot(scene, table, QStringLiteral("draw-raised"));
 
     table->gameManager()->onCommand(QStringLiteral("draw")); // the change button
     feed({"mutare me draw 2", "indicatie draw 13 3 2 2"});
     for (const QString &n : names.mid(2))
         feed({"eLaMutare " + n, "mutare " + n + " draw 1"});
-    feed({"eLaMutare bob", "mutare bob bet 20", "eLaMutare ana_maria_long", "mutare ana_maria_long raise 40",
-          "eLaMutare me"});
+    // The user first to bet, nothing due: the call button holds one line.
+    feed({"eLaMutare me"});
+    settle(300);
+    shot(scene, table, QStringLiteral("betting-first"));
+    feed({"mutare me check", "eLaMutare bob", "mutare bob bet 20", "eLaMutare ana_maria_long",
+          "mutare ana_maria_long raise 40", "eLaMutare me"});
     settle(1200);
-    shot(scene, QStringLiteral("betting"));
+    shot(scene, table, QStringLiteral("betting"));
 
     feed({"mutare me call"});
     for (const QString &n : names.mid(3))
@@ -98,7 +109,19 @@ int main(int argc, char *argv[]) {
     settle(2200);
     feed({"castiga bob"});
     settle(300);
-    shot(scene, QStringLiteral("showdown"));
+    shot(scene, table, QStringLiteral("showdown"));
+
+    for (const QString &n : names)
+        feed({"gata " + n});
+    feed({"incepe", "indicatie deal 10 0 11 1 12 2 3 3 5 0", "eLaMutare me"});
+    settle(400);
+    shot(scene, table, QStringLiteral("next-hand"));
+    feed({"mutare me drop"});
+    for (const QString &n : names.mid(1))
+        feed({"eLaMutare " + n, "mutare " + n + " open 10"});
+    feed({"eLaMutare bob"});
+    settle(900);
+    shot(scene, table, QStringLiteral("folded-draw"));
     table->cleanUp();
     return 0;
 }

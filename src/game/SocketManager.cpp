@@ -3,9 +3,11 @@
 #include "game/GameWindow.h"
 #include "util/Base64.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 
 SocketManager::SocketManager(QObject *parent)
     : SocketManager([] { return Credentials(GameWindow::_a, GameWindow::_c); }, parent) {}
@@ -16,12 +18,48 @@ SocketManager::SocketManager(CredentialSource credentials, QObject *parent)
     QObject::connect(_socket, &QTcpSocket::disconnected, this, &SocketManager::onClose);
     QObject::connect(_socket, &QTcpSocket::errorOccurred, this, &SocketManager::onIOError);
     QObject::connect(_socket, &QTcpSocket::readyRead, this, &SocketManager::onSocketData);
+    // What the socket takes from the network while messages wait to be raised
+    // stays bounded: past it the server is held back.
+    _socket->setReadBufferSize(MAX_PENDING_BYTES);
+
+    _connectWait = new QTimer(this);
+    _connectWait->setSingleShot(true);
+    _connectWait->setInterval(CONNECT_TIMEOUT_MS);
+    QObject::connect(_connectWait, &QTimer::timeout, this, [this] {
+        if (_state == State::Connecting) fail();
+    });
+    _authWait = new QTimer(this);
+    _authWait->setSingleShot(true);
+    _authWait->setInterval(AUTH_TIMEOUT_MS);
+    QObject::connect(_authWait, &QTimer::timeout, this, [this] {
+        if (_state == State::Connected) fail();
+    });
+    _nextSlice = new QTimer(this);
+    _nextSlice->setSingleShot(true);
+    _nextSlice->setInterval(0);
+    QObject::connect(_nextSlice, &QTimer::timeout, this, &SocketManager::readSlice);
 }
 
 SocketManager::~SocketManager() {
     // Dropped while still open: end the connection quietly.
     _socket->disconnect(this);
     _socket->abort();
+}
+
+void SocketManager::setConnectTimeout(int ms) {
+    _connectWait->setInterval(ms); // a running wait starts again
+}
+
+void SocketManager::setAuthTimeout(int ms) {
+    _authWait->setInterval(ms);
+}
+
+int SocketManager::connectTimeout() const {
+    return _connectWait->interval();
+}
+
+int SocketManager::authTimeout() const {
+    return _authWait->interval();
 }
 
 bool SocketManager::safeCredential(const QString &word) {
@@ -45,12 +83,15 @@ void SocketManager::connect(const QString &host, quint16 port) {
     _authLine = (QStringLiteral("auth ") + words.first + QLatin1Char(' ') + words.second + QLatin1Char('\n'))
                     .toUtf8();
     _state = State::Connecting;
+    _connectWait->start();
     _socket->connectToHost(host, port);
 }
 
 void SocketManager::onConnect() {
     if (_state != State::Connecting) return;
     _state = State::Connected;
+    _connectWait->stop();
+    _authWait->start();
     QPointer<SocketManager> guard(this);
     raise(GameEvent::Connected);
     if (!guard || _state != State::Connected) return;
@@ -80,17 +121,32 @@ void SocketManager::disConnect() {
     if (_state != State::Connected) return;
     _state = State::Closed;
     _socket->disconnectFromHost(); // its disconnected() finds the state closed already
+    close();
+}
+
+void SocketManager::onClose() {
+    if (_state != State::Connected) return;
+    // The messages that came before the close are raised first.
+    if (_nextSlice->isActive()) {
+        _closeHeld = true;
+        return;
+    }
+    close();
+}
+
+void SocketManager::close() {
+    _state = State::Closed;
+    _buffer.clear();
+    stopWaits();
     QPointer<SocketManager> guard(this);
     raise(GameEvent::Connection_Closed);
     if (guard && _keepAlive) _keepAlive->stop();
 }
 
-void SocketManager::onClose() {
-    if (_state != State::Connected) return;
-    _state = State::Closed;
-    QPointer<SocketManager> guard(this);
-    raise(GameEvent::Connection_Closed);
-    if (guard && _keepAlive) _keepAlive->stop();
+void SocketManager::stopWaits() {
+    _connectWait->stop();
+    _authWait->stop();
+    _nextSlice->stop();
 }
 
 void SocketManager::onIOError(QAbstractSocket::SocketError error) {
@@ -106,6 +162,7 @@ void SocketManager::onIOError(QAbstractSocket::SocketError error) {
 void SocketManager::fail() {
     _state = State::Failed;
     _buffer.clear();
+    stopWaits();
     // Nothing is read or reported after a failure. The keep-alive ticks on;
     // sendData drops its lines.
     _socket->abort();
@@ -113,26 +170,65 @@ void SocketManager::fail() {
 }
 
 void SocketManager::onSocketData() {
-    if (_state != State::Connected) return;
-    receiveBytes(_socket->readAll());
+    // A slice already waiting reads on by itself.
+    if (_state != State::Connected || _nextSlice->isActive()) return;
+    readSlice();
+}
+
+void SocketManager::readSlice() {
+    const QDeadlineTimer deadline(SLICE_MS, Qt::PreciseTimer);
+    while (_state == State::Connected) {
+        const Held held = raiseHeld(deadline);
+        if (held == Held::Gone) return;
+        if (held == Held::More) {
+            _nextSlice->start();
+            return;
+        }
+        // Every whole message held is raised: take more, no further than one
+        // byte past the cap, so an endless message fails without growing.
+        const qint64 take =
+            std::min<qint64>(_socket->bytesAvailable(), MAX_PENDING_BYTES + 1 - _buffer.size());
+        if (take <= 0) break;
+        const qsizetype kept = _buffer.size();
+        _buffer.resize(kept + take);
+        const qint64 got = _socket->read(_buffer.data() + kept, take);
+        _buffer.resize(kept + std::max<qint64>(got, 0));
+        if (got <= 0) break;
+    }
+    if (_state == State::Connected && _closeHeld) close();
 }
 
 void SocketManager::receiveBytes(const QByteArray &bytes) {
     if (_state == State::Closed || _state == State::Failed) return;
     _buffer.append(bytes);
+    raiseHeld(QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+SocketManager::Held SocketManager::raiseHeld(const QDeadlineTimer &deadline) {
     QPointer<SocketManager> guard(this);
     qsizetype start = 0;
+    Held held = Held::Done;
     while (true) {
         const qsizetype end = _buffer.indexOf('\0', start);
         if (end < 0) break;
+        if (start > 0 && deadline.hasExpired()) {
+            held = Held::More;
+            break;
+        }
         const QString message = QString::fromUtf8(_buffer.constData() + start, end - start);
         start = end + 1;
-        raise(GameEvent::Data_Received, Base64::Decode(message));
+        const QString text = Base64::Decode(message);
+        if (_authWait->isActive() && text.contains(QLatin1String("auth"))) _authWait->stop();
+        raise(GameEvent::Data_Received, text);
         // A listener may have closed the connection or dropped this client.
-        if (!guard || _state == State::Closed || _state == State::Failed) return;
+        if (!guard || _state == State::Closed || _state == State::Failed) return Held::Gone;
     }
     _buffer.remove(0, start);
-    if (_buffer.size() > MAX_PENDING_BYTES) fail();
+    if (held == Held::Done && _buffer.size() > MAX_PENDING_BYTES) {
+        fail();
+        return Held::Gone;
+    }
+    return held;
 }
 
 bool SocketManager::keepAliveRunning() const {
@@ -142,6 +238,7 @@ bool SocketManager::keepAliveRunning() const {
 void SocketManager::cleanUp() {
     _listening = false;
     _socket->disconnect(this);
+    stopWaits();
     if (_keepAlive) {
         _keepAlive->stop();
         _keepAlive->disconnect(this);

@@ -1,6 +1,7 @@
 #include "FakeAds.h"
 #include "FakeSocketServer.h"
 #include "RenderToPng.h"
+#include "StalledListener.h"
 
 #include "HeaderWindow.h"
 #include "util/CustomButton.h"
@@ -125,6 +126,38 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
         QVERIFY(!_w->authArt()->isVisible());
         QVERIFY(!_w->connectArt());
+    }
+
+    // A server that takes the connection and never answers it, or never
+    // takes it, ends behind the error screen as a failed connection does.
+    void timedOutBeforeAuth_data() {
+        QTest::addColumn<bool>("stalled");
+        QTest::newRow("no connection") << true;
+        QTest::newRow("no auth reply") << false;
+    }
+    void timedOutBeforeAuth() {
+        QFETCH(bool, stalled);
+        StalledListener listener;
+        QVERIFY(listener.port() != 0);
+        _server = std::make_unique<FakeSocketServer>();
+        BuildSettings s = BuildSettings::defaults();
+        s.socketHost = QStringLiteral("127.0.0.1");
+        s.socketPort = stalled ? listener.port() : _server->port();
+        BuildSettings::setForTest(s);
+        _scene = std::make_unique<QGraphicsScene>(0, 0, 800, 480);
+        _w = new GameWindow(QStringLiteral("A1"), QStringLiteral("C1"));
+        _scene->addItem(_w);
+        _w->socket()->setConnectTimeout(500);
+        _w->socket()->setAuthTimeout(500);
+        if (!stalled) {
+            QTRY_VERIFY_WITH_TIMEOUT(_w->authArt() != nullptr, 5000);
+            QVERIFY(!_w->errorWindow()->isVisible());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
+        QVERIFY(!_w->socket()->isConnected());
+        QVERIFY(!_w->connectArt() || !_w->connectArt()->isVisible());
+        QVERIFY(!_w->authArt() || !_w->authArt()->isVisible());
+        if (!stalled) QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
     }
 
     void outOfPoints_data() {

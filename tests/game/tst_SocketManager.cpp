@@ -1,9 +1,13 @@
 #include "support/FakeSocketServer.h"
+#include "support/StalledListener.h"
 
 #include "game/GameWindow.h"
 #include "game/SocketManager.h"
+#include "util/Base64.h"
 #include "util/BuildSettings.h"
 
+#include <QElapsedTimer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -22,6 +26,21 @@ struct Recorder {
 const QString Connected = GameEvent::Connected;
 const QString Closed = GameEvent::Connection_Closed;
 const QString Error = GameEvent::Connection_Error;
+
+// Keeps the thread busy for a while, as a listener that builds views would.
+void spin(qint64 us) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.nsecsElapsed() < us * 1000) {
+    }
+}
+
+QByteArray framed(const QStringList &lines) {
+    QByteArray wire;
+    for (const QString &line : lines)
+        wire += Base64::Encode(line).toLatin1() + '\0';
+    return wire;
+}
 
 // Lets queued socket notifications run, for checks that something did not happen.
 void settle() {
@@ -49,6 +68,10 @@ private slots:
     void overlongMessage_data();
     void overlongMessage();
     void cleanUpSilences();
+    void timeOuts_data();
+    void timeOuts();
+    void floodLeavesTheLoopItsTurns();
+    void floodIsHeldBackAndCloseComesLast();
 
 private:
     void connectTo(SocketManager &sm, Recorder &rec);
@@ -286,6 +309,116 @@ void tst_SocketManager::cleanUpSilences() {
     settle();
     QCOMPARE(rec.types, QStringList{Connected});
     QCOMPARE(_server->receivedLines(), QStringList());
+}
+
+void tst_SocketManager::timeOuts_data() {
+    QTest::addColumn<bool>("stalled");
+    QTest::addColumn<QStringList>("serverLines");
+    QTest::addColumn<QStringList>("types");
+    QTest::newRow("no connection") << true << QStringList() << QStringList{Error};
+    QTest::newRow("no auth reply") << false << QStringList() << QStringList{Connected, Error};
+    QTest::newRow("lines, none an auth reply")
+        << false << QStringList{"ping", "chat a:b"}
+        << QStringList{Connected, GameEvent::Data_Received, GameEvent::Data_Received, Error};
+    QTest::newRow("auth reply, then silence")
+        << false << QStringList{"auth ok <r/>"} << QStringList{Connected, GameEvent::Data_Received};
+    QTest::newRow("refused auth reply, then silence")
+        << false << QStringList{"auth failed"} << QStringList{Connected, GameEvent::Data_Received};
+}
+
+void tst_SocketManager::timeOuts() {
+    QFETCH(bool, stalled);
+    QFETCH(QStringList, serverLines);
+    QFETCH(QStringList, types);
+    constexpr int Wait = 500;
+    SocketManager sm;
+    QCOMPARE(sm.connectTimeout(), 20000);
+    QCOMPARE(sm.authTimeout(), 30000);
+    sm.setConnectTimeout(Wait);
+    sm.setAuthTimeout(Wait);
+    sm.setKeepAliveInterval(20);
+    Recorder rec(sm);
+    if (stalled) {
+        StalledListener listener;
+        QVERIFY(listener.port() != 0);
+        sm.connect(QStringLiteral("127.0.0.1"), listener.port());
+        QTRY_COMPARE_WITH_TIMEOUT(rec.types, types, 5000);
+        QVERIFY(!sm.isConnected());
+        return;
+    }
+    connectTo(sm, rec);
+    for (const QString &line : serverLines)
+        _server->sendLine(line);
+    if (types.last() == Error) {
+        QTRY_COMPARE_WITH_TIMEOUT(rec.types, types, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
+        QVERIFY(!sm.isConnected());
+        return;
+    }
+    // Past several time-outs the client still only sends its keep-alive.
+    QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().size() >= 2 * Wait / 20, 10000);
+    QCOMPARE(rec.types, types);
+    QVERIFY(sm.isConnected() && _server->hasClient());
+}
+
+void tst_SocketManager::floodLeavesTheLoopItsTurns() {
+    // A second connection of its own, whose one line leaves mid-flood.
+    FakeSocketServer sideServer;
+    SocketManager side([] { return SocketManager::Credentials(QStringLiteral("x"), QStringLiteral("y")); });
+    qsizetype floodAtSide = -1;
+    qsizetype floodAtTimer = -1;
+
+    SocketManager sm;
+    Recorder rec(sm);
+    connectTo(sm, rec);
+    side.connect(QStringLiteral("127.0.0.1"), sideServer.port());
+    QTRY_VERIFY_WITH_TIMEOUT(sideServer.hasClient() && !sideServer.authLine().isEmpty(), 5000);
+    QObject::connect(&side, &SocketManager::gameEvent, [&](const GameEvent &e) {
+        if (e.type == GameEvent::Data_Received) floodAtSide = rec.data.size();
+    });
+    QObject::connect(&sm, &SocketManager::gameEvent, [&](const GameEvent &e) {
+        if (e.type != GameEvent::Data_Received) return;
+        if (rec.data.size() == 1) {
+            QTimer::singleShot(0, &sm, [&] { floodAtTimer = rec.data.size(); });
+            sideServer.sendLine(QStringLiteral("side"));
+        }
+        spin(100);
+    });
+
+    // Small enough to come in one read: 2000 lines, some 0.2 s of work.
+    QStringList lines;
+    for (int i = 0; i < 2000; ++i)
+        lines << QStringLiteral("chat a:%1").arg(i);
+    _server->sendRaw(framed(lines));
+    QTRY_COMPARE_WITH_TIMEOUT(rec.data.size(), lines.size(), 10000);
+    QCOMPARE(rec.data, lines);
+    QVERIFY2(floodAtTimer > 0 && floodAtTimer < lines.size(), qPrintable(QString::number(floodAtTimer)));
+    QVERIFY2(floodAtSide > 0 && floodAtSide < lines.size(), qPrintable(QString::number(floodAtSide)));
+}
+
+void tst_SocketManager::floodIsHeldBackAndCloseComesLast() {
+    SocketManager sm;
+    Recorder rec(sm);
+    connectTo(sm, rec);
+    const QTcpSocket *socket = sm.findChild<QTcpSocket *>();
+    QVERIFY(socket);
+    qint64 mostHeld = 0;
+    QObject::connect(&sm, &SocketManager::gameEvent, [&](const GameEvent &e) {
+        if (e.type != GameEvent::Data_Received) return;
+        mostHeld = std::max(mostHeld, socket->bytesAvailable() + sm.pendingBytes());
+        spin(20);
+    });
+    // 6 MB, far more than the client holds at once, then the server closes.
+    QStringList lines;
+    for (int i = 0; i < 1500; ++i)
+        lines << QStringLiteral("chat a:%1 ").arg(i) + QString(3000, QLatin1Char('x'));
+    _server->sendRaw(framed(lines));
+    _server->closeClient();
+    QTRY_VERIFY_WITH_TIMEOUT(rec.types.contains(Closed), 10000);
+    QCOMPARE(rec.types.size(), lines.size() + 2);
+    QCOMPARE(rec.types.last(), Closed);
+    QCOMPARE(rec.data, lines);
+    QVERIFY2(mostHeld <= 2 * SocketManager::MAX_PENDING_BYTES + 1, qPrintable(QString::number(mostHeld)));
 }
 
 QTEST_GUILESS_MAIN(tst_SocketManager)

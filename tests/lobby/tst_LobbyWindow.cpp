@@ -686,6 +686,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().contains("chat hello all"), 5000);
         QVERIFY(!_server->receivedLines().contains("chat second one"));
     }
+
+    // A server that takes the connection and never answers: the error screen.
+    void silentServerTimesOut() {
+        open("0", false);
+        _w->socket()->setAuthTimeout(500);
+        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
+        QVERIFY(!_w->socket()->isConnected());
+        QVERIFY(!_w->authArt() || !_w->authArt()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
+    }
 };
 
 QTEST_MAIN(tst_LobbyWindow)

@@ -7,6 +7,9 @@
 // and the measures the flood guard applies to a typed text. Pure functions.
 class ChatRules {
 public:
+    // The lines a chat list keeps; older ones are dropped as new ones come.
+    static constexpr int MAX_LINES = 200;
+
     static inline const QStringList SYSTEM_SENDERS = {QStringLiteral("[system]"), QStringLiteral("[local]"),
                                                       QStringLiteral("ATENTIE"), QStringLiteral("IMPORTANT")};
 

@@ -336,8 +336,9 @@ void GameManager::checkGameState() {
         _gameState = GameStates::DRAW;
         emit chipsToPot();
         emit actionNewState(GameStates::DRAW);
+        // Only a user still in the hand marks cards; a folded one's stay down.
         const PlayerInfo *m = me();
-        if (m && m->active) {
+        if (m && m->active && m->state != GameStates::DROPED) {
             _cardsSelectable = true;
             emit cardsMarking(m->name, true);
         }

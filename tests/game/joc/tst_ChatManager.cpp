@@ -1,6 +1,7 @@
 #include "HeaderWindow.h"
 #include "TableHarness.h"
 #include "game/joc/ChatManager.h"
+#include "game/joc/ChatRules.h"
 #include "game/joc/components/ChatContainer.h"
 #include "game/joc/components/ChatElement.h"
 #include "support/RenderToPng.h"
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 using joc::ChatContainer;
@@ -367,6 +369,76 @@ private slots:
         QCOMPARE(lines(early.list(ChatManager::DealerTab)), QStringList{"Dealer: ana opened with 10"});
         early.cleanUp();
         _scene->removeItem(&early);
+    }
+
+    // Each list keeps its own last lines: the oldest go, the rest close up
+    // from the top and the list still shows its end.
+    void keepsTheLastLinesOfEachTab() {
+        const int keep = ChatRules::MAX_LINES;
+        QCOMPARE(keep, 200);
+        QStringList all, dealer, users;
+        auto add = [&](const QString &line, QStringList &tab) {
+            _chat->addToChat(line);
+            all << line;
+            tab << line;
+        };
+        for (int i = 0; i < 150; ++i) {
+            add(QString("Dealer: ana opened with %1").arg(i), dealer);
+            add(QString("bob: line %1").arg(i), users);
+        }
+        ChatContainer *allList = _chat->list(ChatManager::AllTab);
+        ChatContainer *dealerList = _chat->list(ChatManager::DealerTab);
+        ChatContainer *userList = _chat->list(ChatManager::UserTab);
+        QCOMPARE(lines(allList), all.mid(all.size() - keep));
+        QCOMPARE(lines(dealerList), dealer);
+        QCOMPARE(lines(userList), users);
+        for (int i = 150; i < 250; ++i)
+            add(QString("Dealer: ana opened with %1").arg(i), dealer);
+        QCOMPARE(lines(allList), all.mid(all.size() - keep));
+        QCOMPARE(lines(dealerList), dealer.mid(dealer.size() - keep));
+        QCOMPARE(lines(userList), users);
+        for (ChatContainer *list : {allList, dealerList, userList}) {
+            qreal y = 0;
+            for (ChatElement *e : list->elements()) {
+                QCOMPARE(e->y(), y);
+                y += e->height();
+            }
+            QCOMPARE(list->elementHeightPos(), y);
+            QCOMPARE(list->content()->childItems().size(), list->elements().size());
+            QCOMPARE(list->scrollbar()->maxScrollPosition(), y - 95);
+            QCOMPARE(list->scrollPosition(), y - 95);
+        }
+
+        // Lines that come before the list is shown are held the same way.
+        ChatContainer early;
+        for (int i = 0; i < 250; ++i)
+            early.addToChat(QString("bob: early %1").arg(i));
+        _scene->addItem(&early);
+        QCOMPARE(early.elements().size(), keep);
+        QCOMPARE(early.elements().first()->line(), QStringLiteral("bob: early 50"));
+        early.cleanUp();
+        _scene->removeItem(&early);
+    }
+
+    // An arrow of the scroll bar moves the list by one line of its text: the
+    // step from one line to the next of a wrapped chat line.
+    void arrowsStepOneTextLine() {
+        for (int i = 0; i < 20; ++i)
+            _chat->addToChat(QString("bob: line %1").arg(i));
+        _chat->addToChat("bob: " + QString("word ").repeated(80));
+        ChatContainer *all = _chat->list(ChatManager::AllTab);
+        const QTextLayout *layout = all->elements().last()->textField()->document()->firstBlock().layout();
+        QVERIFY(layout && layout->lineCount() > 2);
+        const qreal line = layout->lineAt(1).y() - layout->lineAt(0).y();
+        QVERIFY(line > 10);
+        CustomScrollbar *bar = all->scrollbar();
+        bar->setScrollPosition(0);
+        click(*_scene, bar->mapToScene(bar->downArrowRect().center()));
+        QCOMPARE(all->scrollPosition(), line);
+        QCOMPARE(all->content()->y(), -line);
+        click(*_scene, bar->mapToScene(bar->downArrowRect().center()));
+        click(*_scene, bar->mapToScene(bar->upArrowRect().center()));
+        QCOMPARE(all->scrollPosition(), line);
     }
 
     // The router hands every chat line to the panel, shows and hides it, and

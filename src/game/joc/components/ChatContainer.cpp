@@ -1,10 +1,13 @@
 #include "game/joc/components/ChatContainer.h"
 
+#include "game/joc/ChatRules.h"
 #include "game/joc/components/ChatElement.h"
 #include "util/CustomScrollbar.h"
+#include "util/Fonts.h"
 #include "util/PointerStep.h"
 
 #include <QBrush>
+#include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QPen>
 #include <utility>
@@ -29,6 +32,7 @@ void ChatContainer::build() {
     _scrollbar->setPos(SCROLLBAR_X, 0);
     _scrollbar->setSize(SCROLLBAR_WIDTH, CHAT_HEIGHT);
     _scrollbar->setScrollProperties(CHAT_HEIGHT, 0, 1);
+    _scrollbar->setLineScrollSize(lineHeight());
     connect(_scrollbar, &CustomScrollbar::scrolled, this,
             [this](qreal position) { _content->setY(-position); });
 
@@ -40,6 +44,7 @@ void ChatContainer::build() {
 void ChatContainer::addToChat(const QString &line) {
     if (!_content) {
         _pending.append(line);
+        if (_pending.size() > ChatRules::MAX_LINES) _pending.removeFirst();
         return;
     }
     auto *element = new ChatElement;
@@ -48,9 +53,24 @@ void ChatContainer::addToChat(const QString &line) {
     element->setPos(0, _elementHeightPos);
     element->setParentItem(_content);
     _elementHeightPos += element->height();
+    if (_elements.size() > ChatRules::MAX_LINES) dropOldest();
     const qreal range = _elementHeightPos - CHAT_HEIGHT;
     _scrollbar->setScrollProperties(CHAT_HEIGHT, 0, range > 0 ? range : 1);
     scrollTo(_scrollbar->maxScrollPosition());
+}
+
+void ChatContainer::dropOldest() {
+    ChatElement *oldest = _elements.takeFirst();
+    const qreal height = oldest->height();
+    delete oldest;
+    for (ChatElement *element : std::as_const(_elements))
+        element->moveBy(0, -height);
+    _elementHeightPos -= height;
+}
+
+qreal ChatContainer::lineHeight() {
+    // The lines' own face and size, as their text boxes lay them out.
+    return QFontMetricsF(Fonts::font(Fonts::Regular, 12)).lineSpacing();
 }
 
 qreal ChatContainer::scrollPosition() const {

@@ -13,9 +13,9 @@ namespace joc {
 
 class ChatElement;
 
-// One list of the table chat: a fixed window over a column of lines that only
-// grows, with a scroll bar beside it and drag scrolling inside it. Every new
-// line scrolls the list to its end.
+// One list of the table chat: a fixed window over a column of its last lines,
+// with a scroll bar beside it and drag scrolling inside it. Every new line
+// scrolls the list to its end; an arrow of the bar steps one text line.
 class ChatContainer : public BaseWindow {
     Q_OBJECT
 public:
@@ -27,6 +27,8 @@ public:
     explicit ChatContainer(QGraphicsItem *parent = nullptr);
 
     void addToChat(const QString &line);
+    // The height of one line of the chat's text.
+    static qreal lineHeight();
     void cleanUp() override;
 
     QList<ChatElement *> elements() const { return _elements; }
@@ -42,6 +44,7 @@ protected:
 
 private:
     void scrollTo(qreal position);
+    void dropOldest();
 
     QGraphicsRectItem *_window = nullptr;
     QGraphicsObject *_content = nullptr;

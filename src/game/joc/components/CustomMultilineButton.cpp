@@ -4,6 +4,7 @@
 #include "util/TextLabel.h"
 
 #include <QBrush>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 
 namespace {
@@ -44,7 +45,12 @@ void CustomMultilineButton::textMultilineButton(const QString &big, const QStrin
 
 void CustomMultilineButton::layoutLines() {
     const qreal w = size().width();
-    const qreal top = _small->isVisible() ? BigTop - 3 : BigTop + 2;
+    qreal top = BigTop - 3;
+    if (!_small->isVisible()) {
+        // Alone, the big line's capitals stand across the button's middle.
+        const QFontMetricsF metrics(_big->font());
+        top = (size().height() + metrics.capHeight()) / 2 - metrics.ascent();
+    }
     _big->setPos((w - _big->boundingRect().width()) / 2, top);
     _small->setPos((w - _small->boundingRect().width()) / 2, top + 20);
 }

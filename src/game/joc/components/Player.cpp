@@ -231,14 +231,17 @@ void Player::showCovers() {
     for (int i = 0; i < 5; ++i) {
         Card *card = _cardViews[i];
         setDimmed(i, false);
-        if (!_ownSeat) {
-            // A flip still running from the last hand must not turn a card over later.
-            stopCardAnimation(i);
-            card->setTransform(QTransform());
-            card->setPos(fanPos(i));
-            card->setScale(FanScale);
-        }
+        // A flip or a rise still running from the last hand must not move a card later.
+        stopCardAnimation(i);
+        card->setTransform(QTransform());
+        card->setPos(_ownSeat ? ownRestPos(i) : fanPos(i));
+        card->setScale(_ownSeat ? OwnCardScale : FanScale);
         card->setCardBack();
+    }
+    if (_ownSeat) {
+        // Raised for a draw that never closed: back at rest, taking no taps.
+        _mouseEnabled = false;
+        setCardsRaised(false);
     }
 }
 

@@ -10,11 +10,39 @@
 #include "util/CustomYellowButton.h"
 
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 class tst_ActionManager : public QObject {
     Q_OBJECT
 private:
+    // The first and last rows, in the button's units, that its white text
+    // covers once drawn.
+    static QPair<qreal, qreal> whiteRows(CustomMultilineButton &button) {
+        constexpr int Scale = 4;
+        const QSizeF size = button.size();
+        QGraphicsScene scene(QRectF(QPointF(0, 0), size));
+        scene.addItem(&button);
+        QImage image((size * Scale).toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(QPointF(0, 0), size * Scale), QRectF(QPointF(0, 0), size));
+        painter.end();
+        scene.removeItem(&button);
+        int first = -1, last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 200 && c.blue() > 200) {
+                    if (first < 0) first = y;
+                    last = y;
+                    break;
+                }
+            }
+        return {qreal(first) / Scale, qreal(last + 1) / Scale};
+    }
+
     QGraphicsScene _scene;
     ActionManager *_bar = nullptr;
     BaseWindow *panel(const QString &name) const {
@@ -174,9 +202,16 @@ private slots:
         button.textMultilineButton(QStringLiteral("call"), QStringLiteral("1.500"));
         QVERIFY(button.isSmallVisible());
         const qreal top = button.bigY();
+        const QPair<qreal, qreal> two = whiteRows(button);
+        QVERIFY2(two.first < 8, qPrintable(QString::number(two.first))); // the big line at the top
         button.textMultilineButton(QStringLiteral("call"), QString());
         QVERIFY(!button.isSmallVisible());
-        QCOMPARE(button.bigY(), top + 5);
+        QVERIFY(button.bigY() > top);
+        // Alone, the line's letters stand across the button's middle.
+        const QPair<qreal, qreal> one = whiteRows(button);
+        const qreal middle = (one.first + one.second) / 2;
+        QVERIFY2(qAbs(middle - button.size().height() / 2) <= 1,
+                 qPrintable(QString("%1 to %2").arg(one.first).arg(one.second)));
         button.enableMultilineButton(false);
         QCOMPARE(button.bigColor(), QColor(0x66, 0x66, 0x66));
         QVERIFY(!button.isEnabled());

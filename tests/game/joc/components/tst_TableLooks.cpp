@@ -1,3 +1,4 @@
+#include "SceneInput.h"
 #include "game/TableWords.h"
 #include "game/joc/BetManager.h"
 #include "game/joc/ChatManager.h"
@@ -240,6 +241,55 @@ private slots:
         QVERIFY(!mine->cardsRaised());
         QCOMPARE(mine->parentItem()->zValue(), 0.0);
         QVERIFY(mine->parentItem()->zValue() <= display->chips()->zValue());
+        table->cleanUp();
+        delete table;
+    }
+
+    // The user's cards rise for the draw only while he is still in the hand,
+    // and every hand start puts them back at rest, taking no taps.
+    void ownCardsRiseOnlyInTheHand_data() {
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<bool>("raised");
+        QTest::newRow("folded in the opening")
+            << QStringList{"mutare me drop", "mutare bob open 10"} << false;
+        QTest::newRow("opened, then a new hand")
+            << QStringList{"mutare bob open 10", "mutare me open 10"} << true;
+    }
+    void ownCardsRiseOnlyInTheHand() {
+        QFETCH(QStringList, moves);
+        QFETCH(bool, raised);
+        QGraphicsScene scene(0, 0, 800, 480);
+        auto *table = new DisplayManager;
+        scene.addItem(table);
+        TableWords words(table);
+        const QStringList start{"incepe", "indicatie deal 14 0 14 1 13 2 9 3 4 0"};
+        for (const QString &l : QStringList{"gazda bob", "alatura bob 1500", "iaLoc bob 1", "alatura me 1000",
+                                            "iaLoc me 0", "gata bob", "gata me"} +
+                                    start + moves)
+            words.dispatch(l);
+        QCOMPARE(table->gameManager()->gameState(), int(GameStates::DRAW));
+        Player *mine = table->gameManager()->display()->seatView(QStringLiteral("me"));
+        QVERIFY(mine);
+        mine->finishCardAnimations();
+        QCOMPARE(mine->cardsRaised(), raised);
+        QCOMPARE(mine->isMouseEnabled(), raised);
+        QCOMPARE(mine->cardView(4)->scale(), raised ? 1.3 : 0.92);
+
+        for (const QString &l : start)
+            words.dispatch(l);
+        mine->finishCardAnimations();
+        QVERIFY(!mine->cardsRaised());
+        QVERIFY(!mine->isMouseEnabled());
+        QCOMPARE(mine->parentItem()->zValue(), 0.0);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(mine->cardView(i)->pos(), QPointF(3 + 18 * i, 40));
+            QCOMPARE(mine->cardView(i)->scale(), 0.92);
+            QVERIFY(!mine->isDimmed(i));
+        }
+        // A tap on a card turns nothing over.
+        QVERIFY(!mine->isCardFaceDown(2));
+        SceneInput::tap(&scene, mine->cardView(2)->mapToScene(QPointF(20, 30)));
+        QVERIFY(!mine->isCardFaceDown(2));
         table->cleanUp();
         delete table;
     }
