@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/joc/ChatGuard.h"
+#include "game/joc/ChatRules.h"
 #include "util/BaseWindow.h"
 #include "util/DragScroll.h"
 
@@ -29,7 +30,7 @@ public:
     static constexpr qreal CHAT_WIDTH = 542;
     static constexpr qreal CHAT_HEIGHT = 160;
     // Lines kept; the oldest goes when a new one would pass it.
-    static constexpr int MAX_LINES = 200;
+    static constexpr int MAX_LINES = ChatRules::MAX_LINES;
 
     explicit ChatManager(ChatGuard::Clock clock = {}, QGraphicsItem *parent = nullptr);
 
