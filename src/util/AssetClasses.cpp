@@ -4,9 +4,11 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <memory>
 
@@ -166,6 +168,23 @@ QSvgRenderer *renderer(const Entry &e) {
     return it->get();
 }
 
+// The size of a file's view box, read from its root element alone: pieces are
+// made well before they are drawn, and parsing the whole file waits till then.
+// Empty when the root element names no view box.
+QSizeF viewBoxSize(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QSizeF();
+    QXmlStreamReader xml(&file);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("svg")) return QSizeF();
+    QString box = xml.attributes().value(QLatin1String("viewBox")).toString();
+    box.replace(QLatin1Char(','), QLatin1Char(' '));
+    const QStringList parts = box.simplified().split(QLatin1Char(' '));
+    if (parts.size() != 4) return QSizeF();
+    bool okW = false, okH = false;
+    const QSizeF size(parts[2].toDouble(&okW), parts[3].toDouble(&okH));
+    return okW && okH && size.width() > 0 && size.height() > 0 ? size : QSizeF();
+}
+
 // Pixmaps by (name, frame, pixel size, ratio); cost in KiB, about 48 MiB in all.
 QCache<QString, QPixmap> &pixmapCache() {
     static QCache<QString, QPixmap> cache(48 * 1024);
@@ -283,8 +302,16 @@ QStringList AssetClasses::frameLabels(const QString &name) {
 QSizeF AssetClasses::naturalSize(const QString &name) {
     const Entry *e = find(name);
     if (!e) return QSizeF(0, 0);
-    QSvgRenderer *r = renderer(*e);
-    return r->isValid() ? r->viewBoxF().size() : QSizeF(0, 0);
+    static QHash<QString, QSizeF> sizes;
+    const auto it = sizes.constFind(name);
+    if (it != sizes.constEnd()) return *it;
+    QSizeF size = viewBoxSize(resourcePath(name));
+    if (size.isEmpty()) {
+        QSvgRenderer *r = renderer(*e);
+        size = r->isValid() ? r->viewBoxF().size() : QSizeF(0, 0);
+    }
+    sizes.insert(name, size);
+    return size;
 }
 
 bool AssetClasses::isCentred(const QString &name) {

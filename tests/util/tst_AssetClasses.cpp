@@ -91,6 +91,8 @@ void tst_AssetClasses::everyPieceLoadsAndDraws() {
     QVERIFY(file.isValid());
     const QSizeF natural = AssetClasses::naturalSize(name);
     QVERIFY(natural.width() > 0 && natural.height() > 0);
+    // Read before the file is parsed, it is the size the parsed file gives.
+    QCOMPARE(natural, file.viewBoxF().size());
     std::unique_ptr<ArtPiece> piece(AssetClasses::create(name));
     QCOMPARE(piece->name(), name);
     QCOMPARE(piece->size(), natural);
