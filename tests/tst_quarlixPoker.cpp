@@ -304,6 +304,37 @@ private slots:
         QCOMPARE(_root->screen(T::LOGIN_WINDOW)->effectiveOpacity(), 1.0);
     }
 
+    // Leaving them undrawn changes no pixel of the splash's frame.
+    void splashFrameIsTheSameWithoutWhatItHides_data() {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::newRow("1280x720") << 1280 << 720;
+        QTest::newRow("design size") << 800 << 480;
+        QTest::newRow("854x480") << 854 << 480;
+        QTest::newRow("1920x1080") << 1920 << 1080;
+        QTest::newRow("20:9") << 2400 << 1080;
+    }
+    void splashFrameIsTheSameWithoutWhatItHides() {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        start(w, h, true);
+        _scene->setSceneRect(0, 0, w, h);
+        auto paint = [&] {
+            QImage image(w, h, QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                                   QPainter::TextAntialiasing);
+            _scene->render(&painter, QRectF(0, 0, w, h), QRectF(0, 0, w, h));
+            return image;
+        };
+        QCOMPARE(_root->screen(T::LOGIN_WINDOW)->effectiveOpacity(), 0.0);
+        const QImage undrawn = paint();
+        for (QGraphicsItem *child : _root->surface()->childItems())
+            child->setOpacity(1);
+        QCOMPARE(paint(), undrawn);
+    }
+
     // An overlay laid on top while the splash is up is drawn.
     void overlayAboveTheSplashIsDrawn() {
         _web->setStatus(QStringLiteral("/mobile/check-current-version"), 500);
