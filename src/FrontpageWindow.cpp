@@ -60,7 +60,11 @@ FrontpageWindow::~FrontpageWindow() {
 }
 
 void FrontpageWindow::build() {
-    AssetClasses::create(QStringLiteral("Login_Background"), this)->setSize(800, 480);
+    // Rather than a picture of the whole window for a few seconds' use, drawn
+    // from the art: about half a millisecond more per frame of falling chips.
+    ArtPiece *backdrop = AssetClasses::create(QStringLiteral("Login_Background"), this);
+    backdrop->setSize(800, 480);
+    backdrop->setKeepsPicture(false);
     ArtPiece *logo = AssetClasses::create(QStringLiteral("Quarlix_Logo"), this);
     logo->setPos(310, 300);
     logo->setSize(180, 40);

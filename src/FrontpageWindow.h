@@ -43,6 +43,8 @@ public:
 
     QRectF boundingRect() const override { return QRectF(0, 0, 800, 480); }
     QPainterPath shape() const override;
+    // The backdrop hides all of the surface under it.
+    QPainterPath opaqueArea() const override { return shape(); }
 
 protected:
     void build() override;

@@ -8,6 +8,7 @@
 #include "platform/DeviceIdService.h"
 #include "platform/FacebookService.h"
 #include "platform/Platform.h"
+#include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
 #include "util/BaseWindow.h"
 #include "util/BuildSettings.h"
@@ -18,12 +19,14 @@
 #include "util/WebClient.h"
 
 #include <QBrush>
-#include <algorithm>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QPainterPath>
 #include <QPen>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // The order of the current-screen test.
@@ -121,6 +124,7 @@ void quarlixPoker::resizeContainer() {
         _surface->setScale(fit.scale);
         _surface->setPos(fit.x, fit.y);
     }
+    updateUnderSplash();
 }
 
 void quarlixPoker::initialize() {
@@ -247,7 +251,7 @@ void quarlixPoker::onApplicationDeactive() {
         rooms->activeChanged();
         rooms->setAdVisibility(false);
     }
-    if (_splash) dropObject(_splash);
+    dropSplash();
 }
 
 void quarlixPoker::onApplicationActive() {
@@ -300,6 +304,47 @@ void quarlixPoker::buildSplash() {
     _splash->setPos(0, 0);
     listen(_splash);
     addOnTop(_splash);
+}
+
+void quarlixPoker::dropSplash() {
+    if (!_splash) return;
+    // Its pictures leave the cache with it, unless something else shows them.
+    releasePictures(_splash);
+    dropObject(_splash);
+    updateUnderSplash();
+}
+
+bool quarlixPoker::splashCoversSurface() const {
+    if (!splashOnSurface() || !_splash->isVisible()) return false;
+    QPainterPath surface;
+    surface.addRect(_surface->boundingRect());
+    if (!surface.subtracted(_splash->mapToParent(_splash->opaqueArea())).isEmpty()) return false;
+    // Only a surface on whole device pixels, at a scale the art is drawn at
+    // unscaled, leaves no edge pixel through which a little of what lies under
+    // it shows.
+    const Fit fit = fitSurface(_width, _height);
+    const auto whole = [](qreal v) { return std::abs(v - std::round(v)) < 1e-6; };
+    return whole(fit.scale * 8) && whole(fit.x) && whole(fit.y) && whole(DESIGN_WIDTH * fit.scale) &&
+           whole(DESIGN_HEIGHT * fit.scale);
+}
+
+// What the splash hides is not drawn (fully transparent items are skipped
+// whole): its art would be rasterised, the first frame's among it, for frames
+// that never show it.
+void quarlixPoker::updateUnderSplash() {
+    QList<QPointer<QGraphicsObject>> under;
+    if (_surface && splashCoversSurface()) {
+        const QList<QGraphicsItem *> children = _surface->childItems();
+        for (QGraphicsItem *child : children) {
+            if (child == _splash) break;
+            if (QGraphicsObject *object = child->toGraphicsObject()) under.append(object);
+        }
+    }
+    for (const QPointer<QGraphicsObject> &object : std::as_const(_underSplash))
+        if (object && !under.contains(object)) object->setOpacity(1);
+    for (const QPointer<QGraphicsObject> &object : std::as_const(under))
+        object->setOpacity(0);
+    _underSplash = under;
 }
 
 int quarlixPoker::indexOf(const QString &windowId) {
@@ -373,6 +418,13 @@ void quarlixPoker::refreshCachedPictures(QGraphicsItem *item) {
     for (QGraphicsItem *child : children) refreshCachedPictures(child);
 }
 
+void quarlixPoker::releasePictures(QGraphicsItem *item) {
+    if (auto *piece = dynamic_cast<ArtPiece *>(item)) piece->releasePicture();
+    const QList<QGraphicsItem *> children = item->childItems();
+    for (QGraphicsItem *child : children)
+        releasePictures(child);
+}
+
 void quarlixPoker::switchScreensAndDelete(BaseWindow *from, BaseWindow *to) {
     if (!to || from == to) return;
     switchScreens(from, to);
@@ -415,12 +467,14 @@ void quarlixPoker::addOnTop(QGraphicsItem *item) {
     if (!item || !_surface) return;
     if (item->parentItem() == _surface) item->setParentItem(nullptr);
     item->setParentItem(_surface);
+    updateUnderSplash();
 }
 
 void quarlixPoker::removeFromSurface(QGraphicsItem *item) {
     if (!item) return;
     item->setParentItem(nullptr);
     if (item->scene()) item->scene()->removeItem(item);
+    updateUnderSplash();
 }
 
 void quarlixPoker::dropObject(BaseWindow *&object) {
@@ -522,6 +576,7 @@ void quarlixPoker::openWindow(const QStringList &words) {
                 // Directly above the header, so the splash still covers it.
                 const QList<QGraphicsItem *> children = _surface->childItems();
                 if (children.size() > 1 && children.at(1) != slotMachine) slotMachine->stackBefore(children.at(1));
+                updateUnderSplash();
             }
         }
         switchScreens(current, slotMachine);
@@ -693,7 +748,7 @@ void quarlixPoker::closePaymentWindow() {
 }
 
 void quarlixPoker::hideFrontpage() {
-    if (_splash) dropObject(_splash);
+    dropSplash();
     BaseWindow *rooms = slot(TabWindow::ROOM_LIST_WINDOW);
     if (!rooms) return;
     rooms->activeChanged();

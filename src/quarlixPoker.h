@@ -108,6 +108,7 @@ private:
     BaseWindow *getMostImportantTab(const QString &closingId) const;
     void switchScreens(BaseWindow *from, BaseWindow *to);
     static void refreshCachedPictures(QGraphicsItem *item);
+    static void releasePictures(QGraphicsItem *item);
     void switchScreensAndDelete(BaseWindow *from, BaseWindow *to);
     void cleanUpWindow(BaseWindow *screen);
     BaseWindow *buildParked(const QString &windowId, const QStringList &args = {});
@@ -117,6 +118,9 @@ private:
     void removeFromSurface(QGraphicsItem *item);
     void dropObject(BaseWindow *&object);
     bool splashOnSurface() const;
+    bool splashCoversSurface() const;
+    void updateUnderSplash();
+    void dropSplash();
     void hideTabMenu();
     void logEvent(const QString &name);
     void storeLogin();
@@ -153,4 +157,6 @@ private:
     BaseWindow *_leaveTable = nullptr;
     BaseWindow *_noConnection = nullptr;
     BaseWindow *_updateRequired = nullptr;
+    // What the splash hides, left undrawn while it does.
+    QList<QPointer<QGraphicsObject>> _underSplash;
 };

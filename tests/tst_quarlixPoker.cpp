@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "quarlixPoker.h"
 #include "util/ArtPiece.h"
+#include "util/AssetClasses.h"
 #include "util/KeyValueStore.h"
 #include "util/Lang.h"
 
@@ -262,6 +263,88 @@ private slots:
         QVERIFY(_root->noConnectionOverlay()->isVisible());
         QCOMPARE(_root->surface()->childItems().last(), _root->noConnectionOverlay());
         QVERIFY(!_root->updateRequiredOverlay());
+    }
+
+    // While the splash hides them, the screens under it are not drawn: their
+    // art stays out of the cache until the splash goes, then the splash's own
+    // pictures leave it. Off whole pixels the splash's edges let a little
+    // through, so everything is drawn.
+    void screensUnderTheSplashWaitForIt_data() {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("1280x720") << 1280 << 720 << 1.5 << true;
+        QTest::newRow("design size") << 800 << 480 << 1.0 << true;
+        QTest::newRow("1024x768") << 1024 << 768 << 1.375 << false;
+    }
+    void screensUnderTheSplashWaitForIt() {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, hidden);
+        AssetClasses::clearCache();
+        start(w, h, true);
+        _scene->setSceneRect(0, 0, w, h);
+        auto paint = [&] {
+            QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&image);
+            _scene->render(&painter, QRectF(0, 0, w, h), QRectF(0, 0, w, h));
+        };
+        const QSizeF headerLogo(150, 40), splashLogo(180, 40);
+        paint();
+        QCOMPARE(AssetClasses::isCached(QStringLiteral("Quarlix_Logo"), headerLogo, 1, ratio), !hidden);
+        QVERIFY(AssetClasses::isCached(QStringLiteral("Quarlix_Logo"), splashLogo, 1, ratio));
+
+        line(QStringLiteral("hideFrontpage"));
+        QVERIFY(!AssetClasses::isCached(QStringLiteral("Quarlix_Logo"), splashLogo, 1, ratio));
+        paint();
+        QVERIFY(AssetClasses::isCached(QStringLiteral("Quarlix_Logo"), headerLogo, 1, ratio));
+        QCOMPARE(_root->header()->effectiveOpacity(), 1.0);
+        QCOMPARE(_root->screen(T::LOGIN_WINDOW)->effectiveOpacity(), 1.0);
+    }
+
+    // Leaving them undrawn changes no pixel of the splash's frame.
+    void splashFrameIsTheSameWithoutWhatItHides_data() {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::newRow("1280x720") << 1280 << 720;
+        QTest::newRow("design size") << 800 << 480;
+        QTest::newRow("854x480") << 854 << 480;
+        QTest::newRow("1920x1080") << 1920 << 1080;
+        QTest::newRow("20:9") << 2400 << 1080;
+    }
+    void splashFrameIsTheSameWithoutWhatItHides() {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        start(w, h, true);
+        _scene->setSceneRect(0, 0, w, h);
+        auto paint = [&] {
+            QImage image(w, h, QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                                   QPainter::TextAntialiasing);
+            _scene->render(&painter, QRectF(0, 0, w, h), QRectF(0, 0, w, h));
+            return image;
+        };
+        QCOMPARE(_root->screen(T::LOGIN_WINDOW)->effectiveOpacity(), 0.0);
+        const QImage undrawn = paint();
+        for (QGraphicsItem *child : _root->surface()->childItems())
+            child->setOpacity(1);
+        QCOMPARE(paint(), undrawn);
+    }
+
+    // An overlay laid on top while the splash is up is drawn.
+    void overlayAboveTheSplashIsDrawn() {
+        _web->setStatus(QStringLiteral("/mobile/check-current-version"), 500);
+        start(1280, 720, true);
+        QCOMPARE(_root->screen(T::LOGIN_WINDOW)->effectiveOpacity(), 0.0);
+        QSignalSpy done(_root, &quarlixPoker::versionChecked);
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(_root->surface()->childItems().last(), _root->noConnectionOverlay());
+        QCOMPARE(_root->noConnectionOverlay()->effectiveOpacity(), 1.0);
+        QCOMPARE(_root->screen(T::LOGIN_WINDOW)->effectiveOpacity(), 0.0);
     }
 
     // ------------------------------------------------------------ lifecycle

@@ -75,12 +75,16 @@ QColor colourAttribute(const QDomElement &e) {
 LoginWindow::LoginWindow(QGraphicsItem *parent) : BaseWindow(parent) {}
 
 void LoginWindow::build() {
-    AssetClasses::create(QStringLiteral("Login_Background"), this)->setSize(800, 430);
+    // The screen is seldom redrawn: its large art keeps no picture of itself.
+    ArtPiece *backdrop = AssetClasses::create(QStringLiteral("Login_Background"), this);
+    backdrop->setSize(800, 430);
+    backdrop->setKeepsPicture(false);
     buildLoginBox();
 
     ArtPiece *panel = AssetClasses::create(QStringLiteral("Win_Beige"), this);
     panel->setPos(PANEL_X, BOX_Y);
     panel->setSize(300, 360);
+    panel->setKeepsPicture(false);
 
     _guestError = new GuestRequestError(this);
     _guestError->setPos(BOX_X + (410 - 300) / 2, BOX_Y + (360 - 150) / 2);
@@ -103,6 +107,7 @@ void LoginWindow::buildLoginBox() {
     ArtPiece *box = AssetClasses::create(QStringLiteral("Win_Beige"), this);
     box->setPos(BOX_X, BOX_Y);
     box->setSize(410, 360);
+    box->setKeepsPicture(false);
 
     TextFormat titleFormat(Fonts::Bold, 24, Qt::black, true);
     titleFormat.align = Qt::AlignHCenter;

@@ -141,6 +141,19 @@ void ArtPiece::setSize(const QSizeF &size) {
     update();
 }
 
+void ArtPiece::setKeepsPicture(bool keep) {
+    _keepsPicture = keep;
+    if (!keep) _pixmap = QPixmap();
+    update();
+}
+
+void ArtPiece::releasePicture() {
+    if (_pixmap.isNull()) return;
+    const qint64 key = _pixmap.cacheKey();
+    _pixmap = QPixmap();
+    AssetClasses::releaseIfUnused(key);
+}
+
 QGraphicsTextItem *ArtPiece::textField(const QString &fieldName) const {
     for (auto *t : _fields)
         if (t->objectName() == fieldName) return t;
@@ -154,6 +167,7 @@ QRectF ArtPiece::boundingRect() const {
 void ArtPiece::drawFrame(QPainter *painter) const {
     if (_size.isEmpty()) return;
     const qreal ratio = deviceScale(painter);
+    if (!_keepsPicture && drawDirect(painter, ratio)) return;
     if (_pixmap.isNull() || _pixmapFrame != _frame || _pixmapRatio != ratio ||
         _pixmap.deviceIndependentSize() != QSizeF(std::ceil(_size.width() * ratio - 0.001) / ratio,
                                                   std::ceil(_size.height() * ratio - 0.001) / ratio)) {
@@ -184,6 +198,23 @@ void ArtPiece::drawFrame(QPainter *painter) const {
                             QRectF(0, top, _pixmap.width(), h));
     }
     painter->restore();
+}
+
+// Drawn straight from the art where that gives the cached picture's pixels:
+// unscaled and unrotated at the art's scale, whole, opaque as it is, and
+// placed where the picture would be.
+bool ArtPiece::drawDirect(QPainter *painter, qreal ratio) const {
+    const QTransform t = painter->worldTransform();
+    if (t.type() > QTransform::TxScale || !qFuzzyCompare(t.m11(), ratio) || !qFuzzyCompare(t.m22(), ratio) ||
+        painter->opacity() < 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    _pixmap = QPixmap();
+    const QPointF device = t.map(_origin);
+    painter->save();
+    painter->setWorldTransform(QTransform::fromTranslate(qRound(device.x()), qRound(device.y())));
+    AssetClasses::draw(painter, _name, _size, _frame, ratio);
+    painter->restore();
+    return true;
 }
 
 void ArtPiece::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) {

@@ -39,6 +39,16 @@ public:
     void setWidth(qreal w) { setSize(w, _size.height()); }
     void setHeight(qreal h) { setSize(_size.width(), h); }
 
+    // Whether the piece keeps a picture of itself (the default). Large art that
+    // is seldom redrawn can instead be drawn from its outlines each time it is
+    // painted at a whole-pixel place and the art's own scale: the same pixels,
+    // without a copy of most of the window held for it.
+    void setKeepsPicture(bool keep);
+    bool keepsPicture() const { return _keepsPicture; }
+    // Lets go of the picture last drawn; the cache drops it too unless another
+    // piece still shows it. It is drawn anew if the piece is painted again.
+    void releasePicture();
+
     // Named text fields inside the art (CardClass: labelSuit, labelNumber).
     QGraphicsTextItem *textField(const QString &fieldName) const;
 
@@ -60,7 +70,9 @@ private:
     void setFrame(int frame);
     void advanceFrame();
     void drawFrame(QPainter *painter) const;
+    bool drawDirect(QPainter *painter, qreal ratio) const;
     QString _name;
+    bool _keepsPicture = true;
     int _frame = 1;
     bool _playing = false;
     int _tickerId = 0;

@@ -4,9 +4,11 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <memory>
 
@@ -166,6 +168,23 @@ QSvgRenderer *renderer(const Entry &e) {
     return it->get();
 }
 
+// The size of a file's view box, read from its root element alone: pieces are
+// made well before they are drawn, and parsing the whole file waits till then.
+// Empty when the root element names no view box.
+QSizeF viewBoxSize(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QSizeF();
+    QXmlStreamReader xml(&file);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("svg")) return QSizeF();
+    QString box = xml.attributes().value(QLatin1String("viewBox")).toString();
+    box.replace(QLatin1Char(','), QLatin1Char(' '));
+    const QStringList parts = box.simplified().split(QLatin1Char(' '));
+    if (parts.size() != 4) return QSizeF();
+    bool okW = false, okH = false;
+    const QSizeF size(parts[2].toDouble(&okW), parts[3].toDouble(&okH));
+    return okW && okH && size.width() > 0 && size.height() > 0 ? size : QSizeF();
+}
+
 // Pixmaps by (name, frame, pixel size, ratio); cost in KiB, about 48 MiB in all.
 QCache<QString, QPixmap> &pixmapCache() {
     static QCache<QString, QPixmap> cache(48 * 1024);
@@ -207,7 +226,7 @@ void renderSliced(QPainter &p, QSvgRenderer *r, const Entry &e, const QSize &px,
             const QRectF dst(dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]);
             if (src.width() <= 0 || src.height() <= 0 || dst.width() <= 0 || dst.height() <= 0) continue;
             p.save();
-            p.setClipRect(dst);
+            p.setClipRect(dst, Qt::IntersectClip);
             r->setViewBox(src);
             r->render(&p, dst);
             p.restore();
@@ -216,13 +235,13 @@ void renderSliced(QPainter &p, QSvgRenderer *r, const Entry &e, const QSize &px,
     r->setViewBox(vb);
 }
 
-QPixmap renderPixmap(const Entry &e, int frame, const QSize &px, qreal ratio) {
+constexpr QPainter::RenderHints ArtHints =
+    QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
+
+// Draws a frame of the art into the pixel rectangle (0, 0, px) of the painter.
+void renderArt(QPainter &p, const Entry &e, int frame, const QSize &px, qreal ratio) {
     QSvgRenderer *r = renderer(e);
-    QImage image(px, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
     if (r->isValid()) {
-        QPainter p(&image);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
         const QRectF vb = r->viewBoxF();
         const QSizeF design(px.width() / ratio, px.height() / ratio);
         if (!e.frames.isEmpty()) {
@@ -238,6 +257,16 @@ QPixmap renderPixmap(const Entry &e, int frame, const QSize &px, qreal ratio) {
         } else {
             r->render(&p, QRectF(QPointF(0, 0), QSizeF(px)));
         }
+    }
+}
+
+QPixmap renderPixmap(const Entry &e, int frame, const QSize &px, qreal ratio) {
+    QImage image(px, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (renderer(e)->isValid()) {
+        QPainter p(&image);
+        p.setRenderHints(ArtHints);
+        renderArt(p, e, frame, px, ratio);
     }
     QPixmap pm = QPixmap::fromImage(std::move(image));
     pm.setDevicePixelRatio(ratio);
@@ -273,8 +302,16 @@ QStringList AssetClasses::frameLabels(const QString &name) {
 QSizeF AssetClasses::naturalSize(const QString &name) {
     const Entry *e = find(name);
     if (!e) return QSizeF(0, 0);
-    QSvgRenderer *r = renderer(*e);
-    return r->isValid() ? r->viewBoxF().size() : QSizeF(0, 0);
+    static QHash<QString, QSizeF> sizes;
+    const auto it = sizes.constFind(name);
+    if (it != sizes.constEnd()) return *it;
+    QSizeF size = viewBoxSize(resourcePath(name));
+    if (size.isEmpty()) {
+        QSvgRenderer *r = renderer(*e);
+        size = r->isValid() ? r->viewBoxF().size() : QSizeF(0, 0);
+    }
+    sizes.insert(name, size);
+    return size;
 }
 
 bool AssetClasses::isCentred(const QString &name) {
@@ -307,21 +344,74 @@ QPixmap AssetClasses::pixmap(const QString &name, const QSize &size, int frame) 
     return pixmap(name, QSizeF(size), frame, 1.0);
 }
 
-QPixmap AssetClasses::pixmap(const QString &name, const QSizeF &size, int frame, qreal devicePixelRatio) {
-    const Entry *e = find(name);
-    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+namespace {
+// What a request for a picture draws: the frame, the pixel size and the ratio, and its cache key.
+struct Request {
+    const Entry *entry = nullptr;
+    int frame = 1;
+    QSize px;
+    qreal ratio = 1;
+    QString key;
+};
+
+Request request(const QString &name, const QSizeF &size, int frame, qreal devicePixelRatio) {
+    Request r;
+    r.entry = find(name);
+    r.ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     // Never more than 4096 pixels a side, whatever the caller asks.
-    const QSize px(qBound(0, int(std::ceil(size.width() * ratio - 0.001)), 4096),
-                   qBound(0, int(std::ceil(size.height() * ratio - 0.001)), 4096));
-    if (!e || px.isEmpty()) return QPixmap();
-    const int f = e->frames.isEmpty() ? 1 : qBound(1, frame, int(e->frames.size()));
-    const QString key = name + QLatin1Char('|') + QString::number(f) + QLatin1Char('|') + QString::number(px.width()) +
-                        QLatin1Char('x') + QString::number(px.height()) + QLatin1Char('@') + QString::number(ratio);
+    r.px = QSize(qBound(0, int(std::ceil(size.width() * r.ratio - 0.001)), 4096),
+                 qBound(0, int(std::ceil(size.height() * r.ratio - 0.001)), 4096));
+    if (!r.entry || r.px.isEmpty()) {
+        r.entry = nullptr;
+        return r;
+    }
+    r.frame = r.entry->frames.isEmpty() ? 1 : qBound(1, frame, int(r.entry->frames.size()));
+    r.key = name + QLatin1Char('|') + QString::number(r.frame) + QLatin1Char('|') +
+            QString::number(r.px.width()) + QLatin1Char('x') + QString::number(r.px.height()) +
+            QLatin1Char('@') + QString::number(r.ratio);
+    return r;
+}
+} // namespace
+
+QPixmap AssetClasses::pixmap(const QString &name, const QSizeF &size, int frame, qreal devicePixelRatio) {
+    const Request r = request(name, size, frame, devicePixelRatio);
+    if (!r.entry) return QPixmap();
     auto &cache = pixmapCache();
-    if (QPixmap *hit = cache.object(key)) return *hit;
-    QPixmap pm = renderPixmap(*e, f, px, ratio);
-    cache.insert(key, new QPixmap(pm), qMax<qsizetype>(1, qsizetype(px.width()) * px.height() * 4 / 1024));
+    if (QPixmap *hit = cache.object(r.key)) return *hit;
+    QPixmap pm = renderPixmap(*r.entry, r.frame, r.px, r.ratio);
+    cache.insert(r.key, new QPixmap(pm),
+                 qMax<qsizetype>(1, qsizetype(r.px.width()) * r.px.height() * 4 / 1024));
     return pm;
+}
+
+void AssetClasses::draw(QPainter *painter, const QString &name, const QSizeF &size, int frame,
+                        qreal devicePixelRatio) {
+    const Request r = request(name, size, frame, devicePixelRatio);
+    if (!r.entry) return;
+    painter->save();
+    // The hints the cached picture is drawn with, and its edges.
+    painter->setRenderHints(painter->renderHints(), false);
+    painter->setRenderHints(ArtHints);
+    painter->setClipRect(QRect(QPoint(0, 0), r.px), Qt::IntersectClip);
+    renderArt(*painter, *r.entry, r.frame, r.px, r.ratio);
+    painter->restore();
+}
+
+bool AssetClasses::isCached(const QString &name, const QSizeF &size, int frame, qreal devicePixelRatio) {
+    const Request r = request(name, size, frame, devicePixelRatio);
+    return r.entry && pixmapCache().contains(r.key);
+}
+
+void AssetClasses::releaseIfUnused(qint64 cacheKey) {
+    auto &cache = pixmapCache();
+    const QList<QString> keys = cache.keys();
+    for (const QString &key : keys) {
+        const QPixmap *pm = cache.object(key);
+        if (pm && pm->cacheKey() == cacheKey) {
+            if (pm->isDetached()) cache.remove(key);
+            return;
+        }
+    }
 }
 
 void AssetClasses::clearCache() { pixmapCache().clear(); }

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+class QPainter;
+
 // The catalogue of embedded art, by name. Every use makes a new, independent piece.
 // Each piece is one SVG file, ":/assets/art/<name>.svg"; a clip's frames are element
 // ids in that file (the frame's label, or "f<n>" for an unlabelled frame n).
@@ -22,6 +24,10 @@ public:
     // The same for a size in design units drawn at a device pixel ratio; the pixmap
     // carries that ratio, so it paints at the logical size.
     static QPixmap pixmap(const QString &name, const QSizeF &size, int frame, qreal devicePixelRatio);
+    // Draws the same straight onto a painter whose transform is a translation
+    // by whole pixels, at its origin: the pixels of that picture, none kept.
+    static void draw(QPainter *painter, const QString &name, const QSizeF &size, int frame,
+                     qreal devicePixelRatio);
 
     // True for art whose origin is its centre (the card).
     static bool isCentred(const QString &name);
@@ -32,5 +38,10 @@ public:
     // The element id of a clip's frame; empty for a still picture or a frame out of range.
     static QString frameId(const QString &name, int frame);
     static QString resourcePath(const QString &name);
+    // Whether the picture of a frame at a size and ratio is in the cache.
+    static bool isCached(const QString &name, const QSizeF &size, int frame, qreal devicePixelRatio);
+    // Drops the cached picture of that QPixmap::cacheKey() once nothing outside
+    // the cache holds it.
+    static void releaseIfUnused(qint64 cacheKey);
     static void clearCache();
 };

@@ -1,9 +1,8 @@
 #include "util/Fonts.h"
 
-#include "util/BoldFace.h"
-
 #include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 namespace {
@@ -12,7 +11,12 @@ QString &loadedFamily() {
     return family;
 }
 
+// A resource's bytes where they lie in the program when stored uncompressed
+// (the fonts are), else a copy.
 QByteArray resource(const QString &path) {
+    const QResource stored(path);
+    if (stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(stored.data()), stored.size());
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -20,9 +24,8 @@ QByteArray resource(const QString &path) {
 
 QByteArray Fonts::boldFaceData() {
     // The bold file we ship has the bold face's widths but the regular
-    // face's strokes; the ink is added here, the widths stay.
-    return BoldFace::embolden(resource(QStringLiteral(":/fonts/tahomabd.ttf")), BoldStemGrowth,
-                              BoldBarGrowth);
+    // face's strokes; the build adds the ink (BoldFace), the widths stay.
+    return resource(QStringLiteral(":/fonts/tahomabd-grown.ttf"));
 }
 
 bool Fonts::registerFonts() {
@@ -30,7 +33,8 @@ bool Fonts::registerFonts() {
     static bool ok = false;
     if (done) return ok;
     done = true;
-    const int regular = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
+    const int regular =
+        QFontDatabase::addApplicationFontFromData(resource(QStringLiteral(":/fonts/tahoma.ttf")));
     const int bold = QFontDatabase::addApplicationFontFromData(boldFaceData());
     ok = regular >= 0 && bold >= 0;
     if (regular >= 0) {

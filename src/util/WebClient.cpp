@@ -47,7 +47,9 @@ const QSslConfiguration &WebClient::trust() {
 
 QNetworkRequest WebClient::request(const QString &address) {
     QNetworkRequest request{QUrl(address)};
-    request.setSslConfiguration(trust());
+    // With no extra CA file the trust is Qt's default, which a request has
+    // anyway; building it would load the TLS library for plain http too.
+    if (!BuildSettings::current().extraCaFile.isEmpty()) request.setSslConfiguration(trust());
     request.setTransferTimeout(_transferTimeoutMs);
     return request;
 }

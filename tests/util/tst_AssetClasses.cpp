@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -51,6 +52,9 @@ private slots:
     void pixmapsAreCached();
     void scaledCopyHasNoSeams_data();
     void scaledCopyHasNoSeams();
+    void releasedPictureLeavesTheCacheOnceUnshown();
+    void drawnWithoutAPictureGivesItsPixels_data();
+    void drawnWithoutAPictureGivesItsPixels();
 };
 
 void tst_AssetClasses::catalogueHasTheNinetyNineNames() {
@@ -87,6 +91,8 @@ void tst_AssetClasses::everyPieceLoadsAndDraws() {
     QVERIFY(file.isValid());
     const QSizeF natural = AssetClasses::naturalSize(name);
     QVERIFY(natural.width() > 0 && natural.height() > 0);
+    // Read before the file is parsed, it is the size the parsed file gives.
+    QCOMPARE(natural, file.viewBoxF().size());
     std::unique_ptr<ArtPiece> piece(AssetClasses::create(name));
     QCOMPARE(piece->name(), name);
     QCOMPARE(piece->size(), natural);
@@ -360,4 +366,99 @@ void tst_AssetClasses::scaledCopyHasNoSeams() {
                                 .arg(image.pixel(x, y), 0, 16)
                                 .arg(middle, 0, 16)));
     delete panel;
+}
+
+// A piece that lets go of its picture takes it out of the cache, unless
+// another piece still shows it; painted again, it draws it anew.
+void tst_AssetClasses::releasedPictureLeavesTheCacheOnceUnshown() {
+    AssetClasses::clearCache();
+    QGraphicsScene scene(0, 0, 1200, 720);
+    ArtPiece *box = AssetClasses::create("Win_Beige");
+    box->setSize(410, 360);
+    ArtPiece *logo = AssetClasses::create("TexasHoldemLogo");
+    ArtPiece *sameLogo = AssetClasses::create("TexasHoldemLogo");
+    sameLogo->setPos(0, 400);
+    for (ArtPiece *piece : {box, logo, sameLogo}) {
+        piece->setScale(1.5);
+        scene.addItem(piece);
+    }
+    QImage image(1200, 720, QImage::Format_ARGB32_Premultiplied);
+    auto paint = [&] {
+        QPainter p(&image);
+        scene.render(&p, QRectF(0, 0, 1200, 720), QRectF(0, 0, 1200, 720));
+    };
+    paint();
+    const QSizeF logoSize = logo->size();
+    QVERIFY(AssetClasses::isCached("Win_Beige", QSizeF(410, 360), 1, 1.5));
+    QVERIFY(AssetClasses::isCached("TexasHoldemLogo", logoSize, 1, 1.5));
+
+    box->releasePicture();
+    QVERIFY(!AssetClasses::isCached("Win_Beige", QSizeF(410, 360), 1, 1.5));
+    logo->releasePicture();
+    QVERIFY(AssetClasses::isCached("TexasHoldemLogo", logoSize, 1, 1.5));
+    sameLogo->releasePicture();
+    QVERIFY(!AssetClasses::isCached("TexasHoldemLogo", logoSize, 1, 1.5));
+
+    paint();
+    QVERIFY(AssetClasses::isCached("Win_Beige", QSizeF(410, 360), 1, 1.5));
+    QVERIFY(AssetClasses::isCached("TexasHoldemLogo", logoSize, 1, 1.5));
+}
+
+void tst_AssetClasses::drawnWithoutAPictureGivesItsPixels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<bool>("direct");
+    QTest::newRow("login backdrop, 1280 x 720")
+        << "Login_Background" << QSizeF(800, 430) << 1.5 << QPointF(40, 75) << true;
+    QTest::newRow("splash backdrop, 800 x 480")
+        << "Login_Background" << QSizeF(800, 480) << 1.0 << QPointF(0, 0) << true;
+    QTest::newRow("backdrop, 20 : 9")
+        << "Login_Background" << QSizeF(800, 430) << 2.25 << QPointF(300, 112) << true;
+    QTest::newRow("stretched box, 1280 x 720")
+        << "Win_Beige" << QSizeF(410, 360) << 1.5 << QPointF(115, 120) << true;
+    QTest::newRow("stretched box, 854 x 480")
+        << "Win_Beige" << QSizeF(300, 360) << 1.0 << QPointF(497, 80) << true;
+    // Placed between pixels it lands where the picture would, on a whole pixel.
+    QTest::newRow("box between pixels")
+        << "Win_Beige" << QSizeF(410, 360) << 1.5 << QPointF(115.5, 120) << true;
+    // Off the art's scale the picture is drawn, scaled, as before.
+    QTest::newRow("backdrop, 1024 x 768")
+        << "Login_Background" << QSizeF(800, 430) << 1.28 << QPointF(0, 140.8) << false;
+}
+
+// Drawn straight from the art, a piece lays down exactly the pixels its
+// cached picture gives, over what lies under it, and keeps no picture.
+void tst_AssetClasses::drawnWithoutAPictureGivesItsPixels() {
+    QFETCH(QString, name);
+    QFETCH(QSizeF, size);
+    QFETCH(qreal, scale);
+    QFETCH(QPointF, at);
+    QFETCH(bool, direct);
+    QGraphicsScene scene(0, 0, 1800, 1080);
+    scene.addRect(0, 0, 1800, 1080, Qt::NoPen, QColor(0x20, 0x60, 0x30));
+    ArtPiece *piece = AssetClasses::create(name);
+    piece->setSize(size);
+    piece->setScale(scale);
+    piece->setPos(at);
+    scene.addItem(piece);
+    auto paint = [&] {
+        QImage image(1800, 1080, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                         QPainter::TextAntialiasing);
+        scene.render(&p, QRectF(0, 0, 1800, 1080), QRectF(0, 0, 1800, 1080));
+        return image;
+    };
+    AssetClasses::clearCache();
+    piece->setKeepsPicture(false);
+    const QImage drawn = paint();
+    const qreal ratio = std::ceil(scale * 8 - 0.01) / 8;
+    QCOMPARE(AssetClasses::isCached(name, size, 1, ratio), !direct);
+    piece->setKeepsPicture(true);
+    const QImage kept = paint();
+    QVERIFY(AssetClasses::isCached(name, size, 1, ratio));
+    QCOMPARE(drawn, kept);
 }

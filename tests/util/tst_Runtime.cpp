@@ -136,6 +136,17 @@ private slots:
                  qPrintable(QStringLiteral("%1 against %2").arg(registered).arg(thin)));
     }
 
+    // The face the build grows is the one the shipped file gives at the
+    // registered strengths.
+    void registeredBoldIsTheShippedFileGrown() {
+        QFile file(QStringLiteral(":/fonts/tahomabd.ttf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray grown =
+            BoldFace::embolden(file.readAll(), Fonts::BoldStemGrowth, Fonts::BoldBarGrowth);
+        QVERIFY(QRawFont(grown, 16).isValid());
+        QCOMPARE(Fonts::boldFaceData(), grown);
+    }
+
     // Whatever it cannot read it hands back untouched; cut anywhere, the
     // bold file never makes it read past its end.
     void boldFaceLeavesWhatItCannotRead() {
