@@ -191,24 +191,27 @@ void ArtPiece::drawFrame(QPainter *painter) const {
     // into faint seams across it.
     const QPointF device = t.map(_origin);
     const QPoint at(qRound(device.x()), qRound(device.y()));
+    // In bands of fewer rows than the raster engine hands to its worker
+    // threads when it blends through its span path (under a clip of several
+    // rectangles, or when scaling): waking them costs more than a band takes.
+    const int rows = _pixmap.height();
+    const qreal width = _pixmap.width();
     painter->save();
     if (copiesExactly(_pixmap.size(), ratio)) {
         // Through a translation only and without the smooth-transform hint the
-        // raster engine blends the picture directly instead of through its
-        // span path, which hands tall pictures to its worker threads.
-        const QRectF pixels(QPointF(0, 0), QSizeF(_pixmap.size()));
+        // raster engine blends an unclipped picture directly.
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
-        painter->drawPixmap(pixels, _pixmap, pixels);
+        for (int top = 0; top < rows; top += BlitBandRows) {
+            const QRectF band(0, top, width, qMin(BlitBandRows, rows - top));
+            painter->drawPixmap(band, _pixmap, band);
+        }
     } else {
-        // A scaled copy in bands of fewer rows than the raster engine hands to
-        // its worker threads: waking them costs more than a band takes to copy.
         painter->setWorldTransform(QTransform(ratio, 0, 0, ratio, at.x(), at.y()));
-        const int rows = _pixmap.height();
         for (int top = 0; top < rows; top += BlitBandRows) {
             const int h = qMin(BlitBandRows, rows - top);
-            painter->drawPixmap(QRectF(0, top / ratio, _pixmap.width() / ratio, h / ratio), _pixmap,
-                                QRectF(0, top, _pixmap.width(), h));
+            painter->drawPixmap(QRectF(0, top / ratio, width / ratio, h / ratio), _pixmap,
+                                QRectF(0, top, width, h));
         }
     }
     painter->restore();

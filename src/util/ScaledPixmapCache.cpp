@@ -71,11 +71,15 @@ void ScaledPixmapCache::draw(QPainter *painter, const QPointF &pos, const QPixma
         _hints = hints;
     }
     // A translation only and no smooth-transform hint: the raster engine
-    // blends the copy directly, without its span path.
-    const QRectF pixels(QPointF(0, 0), QSizeF(_copy.size()));
+    // blends the copy directly, or under a clip of several rectangles through
+    // its span path, in bands too short to be handed to its worker threads.
+    constexpr int BandRows = 90;
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()));
-    painter->drawPixmap(pixels, _copy, pixels);
+    for (int top = 0; top < _copy.height(); top += BandRows) {
+        const QRectF band(0, top, _copy.width(), qMin(BandRows, _copy.height() - top));
+        painter->drawPixmap(band, _copy, band);
+    }
     painter->restore();
 }
