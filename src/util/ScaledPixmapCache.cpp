@@ -29,20 +29,17 @@ bool onFineGrid(qreal v) {
 }
 } // namespace
 
-void ScaledPixmapCache::clear() {
-    _copy = QPixmap();
-    _sourceKey = 0;
-}
-
 void ScaledPixmapCache::draw(QPainter *painter, const QPointF &pos, const QPixmap &pixmap) {
     const QTransform t = painter->worldTransform();
-    // Only a plain scale on a fine grid onto an opaque painter, clipped to
-    // whole pixels if at all, is kept: drawn in two steps, a see-through or
-    // partly clipped edge could round differently from one step, and off the
-    // grid the engine's rounding depends on where on the device it draws.
+    // Only a plain scale on a fine grid onto an opaque painter that blends
+    // over, clipped to whole pixels if at all, is kept: drawn in two steps, a
+    // see-through or partly clipped edge could round differently from one
+    // step, and off the grid the engine's rounding depends on where on the
+    // device it draws.
     const bool plain = t.type() <= QTransform::TxScale && onFineGrid(t.m11()) && onFineGrid(t.m22()) &&
                        onFineGrid(t.dx()) && onFineGrid(t.dy()) && onFineGrid(pos.x()) && onFineGrid(pos.y());
-    if (pixmap.isNull() || !plain || painter->opacity() < 1.0 || !clipIsUprightRect(painter) ||
+    if (pixmap.isNull() || !plain || painter->opacity() < 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver || !clipIsUprightRect(painter) ||
         !painter->device() || painter->device()->devicePixelRatio() != 1.0) {
         painter->drawPixmap(pos, pixmap);
         return;

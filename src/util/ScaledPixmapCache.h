@@ -12,7 +12,6 @@ class ScaledPixmapCache {
 public:
     // Draws `pixmap` at `pos` as painter->drawPixmap(pos, pixmap) would.
     void draw(QPainter *painter, const QPointF &pos, const QPixmap &pixmap);
-    void clear();
 
 private:
     QPixmap _copy;
