@@ -106,11 +106,16 @@ int main(int argc, char **argv) {
         frames.push_back(clock.nsecsElapsed() / 1e6);
     }
     carousel->release();
-    std::printf("carousel drag frame at 1280x720, %zu frames: median %.3f ms, p90 %.3f ms (target < 2 ms)\n",
-                frames.size(), median(frames), [&] {
-                    std::vector<double> v = frames;
-                    std::sort(v.begin(), v.end());
-                    return v[v.size() * 9 / 10];
-                }());
+    const double dragMedian = median(frames);
+    std::printf(
+        "carousel drag frame at 1280x720, %zu frames: median %.3f ms, p90 %.3f ms (goal median <= 2 ms: "
+        "%s)\n",
+        frames.size(), dragMedian,
+        [&] {
+            std::vector<double> v = frames;
+            std::sort(v.begin(), v.end());
+            return v[v.size() * 9 / 10];
+        }(),
+        dragMedian <= 2.0 ? "met" : "MISSED");
     return 0;
 }

@@ -87,9 +87,9 @@ int main(int argc, char **argv) {
     const double median = ms[ms.size() / 2];
     std::printf(
         "table frame %dx%d (surface x%.2f), %d frames mid-hand: median %.3f ms, p90 %.3f ms, min %.3f ms "
-        "(goal median <= 1 ms)\n",
-        size.width(), size.height(), root->surfaceScale(), frames, median, ms[ms.size() * 9 / 10],
-        ms.front());
+        "(goal median <= 1 ms: %s)\n",
+        size.width(), size.height(), root->surfaceScale(), frames, median, ms[ms.size() * 9 / 10], ms.front(),
+        median <= 1.0 ? "met" : "MISSED");
     // The processor time of all the process's threads: what a frame costs
     // however busy the machine is with other work.
     std::printf("table frame processor time: median %.3f ms\n", cpu[cpu.size() / 2]);

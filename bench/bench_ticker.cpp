@@ -132,10 +132,11 @@ int main(int argc, char **argv) {
     getloadavg(load, 1);
     // The frame ticker's timer runs a little faster than 60 Hz; the cost per frame scales.
     const double fps = frames / double(windows);
+    const double share = fps > 0 ? scrolling * 60 / fps : 0;
     std::printf(
-        "news ticker at 1280x720: %.2f %% of a core at 60 Hz while scrolling (target < 2 %%); measured "
+        "news ticker at 1280x720: %.2f %% of a core at 60 Hz while scrolling (goal < 2 %%: %s); measured "
         "%.2f %% at %.1f frames/s, %.0f paints/s\n",
-        fps > 0 ? scrolling * 60 / fps : 0, scrolling, fps, paints / double(windows));
+        share, share < 2.0 ? "met" : "MISSED", scrolling, fps, paints / double(windows));
     std::printf("idle room list: %.2f %% of a core, frame ticker %s, %d paints in 2 s\n", idle,
                 idleQuiet ? "stopped" : "STILL RUNNING", idlePaints);
     std::printf("for scale, an empty 60 Hz tick: %.2f %% of a core (load average %.1f on %d cores)\n",

@@ -13,14 +13,31 @@ namespace {
 const QString CardName = QStringLiteral("CardClass");
 const QString HideLabel = QStringLiteral("hide");
 
-constexpr int BlitBandRows = 90;
-
 // The painter's scale, rounded up to an eighth so that a moving scale does not
 // fill the cache with near-identical pixmaps.
 qreal deviceScale(const QPainter *painter) {
     const QTransform t = painter->worldTransform();
     const qreal s = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
     return qBound(0.125, std::ceil(s * 8 - 0.01) / 8, 8.0);
+}
+
+constexpr int BlitBandRows = 90;
+
+// Whether v / ratio times ratio gives v back exactly.
+bool exactOver(qreal v, qreal ratio) {
+    return std::fma(v / ratio, ratio, -v) == 0;
+}
+
+// Whether the scaled copy in bands lands every pixel exactly where it was,
+// with nothing blended from a neighbour at the edges: then a plain copy gives
+// the same pixels. The raster engine's rounding decides otherwise for a few
+// sizes at a fractional ratio.
+bool copiesExactly(const QSize &pixels, qreal ratio) {
+    if (!exactOver(pixels.width(), ratio)) return false;
+    for (int top = 0; top < pixels.height(); top += BlitBandRows)
+        if (!exactOver(top, ratio) || !exactOver(qMin(BlitBandRows, pixels.height() - top), ratio))
+            return false;
+    return true;
 }
 } // namespace
 
@@ -184,18 +201,32 @@ void ArtPiece::drawFrame(QPainter *painter) const {
         painter->drawPixmap(_origin, _pixmap);
         return;
     }
-    // A plain copy in bands of fewer rows than the raster engine hands to its
-    // worker threads: waking them costs more than a band takes to copy. The
-    // picture lands on whole device pixels, or each band's edges would blend
+    // The picture lands on whole device pixels, or bands' edges would blend
     // into faint seams across it.
     const QPointF device = t.map(_origin);
-    painter->save();
-    painter->setWorldTransform(QTransform(ratio, 0, 0, ratio, qRound(device.x()), qRound(device.y())));
+    const QPoint at(qRound(device.x()), qRound(device.y()));
+    // In bands of fewer rows than the raster engine hands to its worker
+    // threads when it blends through its span path (under a clip of several
+    // rectangles, or when scaling): waking them costs more than a band takes.
     const int rows = _pixmap.height();
-    for (int top = 0; top < rows; top += BlitBandRows) {
-        const int h = qMin(BlitBandRows, rows - top);
-        painter->drawPixmap(QRectF(0, top / ratio, _pixmap.width() / ratio, h / ratio), _pixmap,
-                            QRectF(0, top, _pixmap.width(), h));
+    const qreal width = _pixmap.width();
+    painter->save();
+    if (copiesExactly(_pixmap.size(), ratio)) {
+        // Through a translation only and without the smooth-transform hint the
+        // raster engine blends an unclipped picture directly.
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
+        for (int top = 0; top < rows; top += BlitBandRows) {
+            const QRectF band(0, top, width, qMin(BlitBandRows, rows - top));
+            painter->drawPixmap(band, _pixmap, band);
+        }
+    } else {
+        painter->setWorldTransform(QTransform(ratio, 0, 0, ratio, at.x(), at.y()));
+        for (int top = 0; top < rows; top += BlitBandRows) {
+            const int h = qMin(BlitBandRows, rows - top);
+            painter->drawPixmap(QRectF(0, top / ratio, width / ratio, h / ratio), _pixmap,
+                                QRectF(0, top, width, h));
+        }
     }
     painter->restore();
 }

@@ -45,7 +45,7 @@ void ActionManager::build() {
 }
 
 void ActionManager::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) {
-    if (!_background.isNull()) painter->drawPixmap(0, 0, _background);
+    if (!_background.isNull()) _backgroundCopy.draw(painter, QPointF(0, 0), _background);
 }
 
 void ActionManager::initAction() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/BaseWindow.h"
+#include "util/ScaledPixmapCache.h"
 
 #include <QPixmap>
 
@@ -52,4 +53,5 @@ private:
     BetActionContainer *_betContainer = nullptr;
     int _currentBet = 0;
     QPixmap _background;
+    ScaledPixmapCache _backgroundCopy; // the backdrop as last scaled to the window
 };

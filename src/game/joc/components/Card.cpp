@@ -2,10 +2,10 @@
 
 #include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
+#include "util/CachedPixmapItem.h"
 #include "util/CardRecord.h"
 #include "util/Fonts.h"
 
-#include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImage>
@@ -59,7 +59,8 @@ void Card::makeArt() {
     _artScene->addItem(_myCard);
     _myCard->gotoAndStop(Hide);
     _frameShown = Hide;
-    _cardContainer = new QGraphicsPixmapItem(this);
+    // Scaled to the window once per picture, not on every frame.
+    _cardContainer = new CachedPixmapItem(this);
     _cardContainer->setTransformationMode(Qt::FastTransformation);
 }
 
