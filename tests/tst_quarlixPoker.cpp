@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -382,6 +383,26 @@ private slots:
         QCOMPARE(_device.exits, exits);
         if (exits) QCOMPARE(_analytics.calls, QStringList{QStringLiteral("end")});
         QVERIFY(!_root->onNativeKeyDown(Qt::Key_A));
+    }
+
+    void headerButtonClosesTheMenu() {
+        start(1280, 720);
+        loggedIn();
+        QGraphicsView view(_scene);
+        _scene->setSceneRect(0, 0, 1280, 720);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.resize(1280, 720);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QRectF button = HeaderWindow::menuTouchArea();
+        const QPoint at = view.mapFromScene(_root->header()->mapToScene(button.center()));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(_root->isTabMenuShown());
+        // The second press passes the menu's hidden strip and reaches the button.
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(!_root->isTabMenuShown());
     }
 
     void menuKeyTogglesEvenUnderChipStore() {
