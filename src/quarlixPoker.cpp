@@ -171,7 +171,7 @@ void quarlixPoker::initialize() {
     resizeContainer();
 
     loadAnimation = AssetClasses::create(QStringLiteral("Gear_Stage"), this);
-    loadAnimation->setVisible(false);
+    loadAnimation->setVisible(BusyHold::count() > 0);
     loadAnimation->setPos((_width - 50 * _scale) / 2, (_height - 50 * _scale) / 2);
 
     checkCurrentVersion();
@@ -361,8 +361,8 @@ void quarlixPoker::switchScreens(BaseWindow *from, BaseWindow *to) {
     if (to == rooms) rooms->setAdVisibility(!splashOnSurface());
 }
 
-void quarlixPoker::setBusy(bool visible) {
-    if (loadAnimation) loadAnimation->setVisible(visible);
+std::shared_ptr<BusyHold> quarlixPoker::holdBusy() {
+    return std::make_shared<BusyHold>();
 }
 
 void quarlixPoker::refreshCachedPictures(QGraphicsItem *item) {

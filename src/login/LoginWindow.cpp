@@ -182,15 +182,14 @@ void LoginWindow::openRoomList(const QString &cid, const QString &name) {
 
 void LoginWindow::sitePost(const QString &path, const FormFields &fields, bool busy,
                            std::function<void(const QString &)> handler) {
-    if (busy) quarlixPoker::setBusy(true);
-    // An input/output error leaves the busy indicator up for the connection check.
+    const std::shared_ptr<BusyHold> hold = busy ? quarlixPoker::holdBusy() : nullptr;
     WebClient::instance().post(BuildSettings::siteAddress(path), fields, this,
-                               [this, busy, handler = std::move(handler)](bool ok, const QString &reply) {
+                               [this, hold, handler = std::move(handler)](bool ok, const QString &reply) {
+                                   if (hold) hold->release();
                                    if (!ok) {
                                        sendGameData(QStringLiteral("checkConnection"));
                                        return;
                                    }
-                                   if (busy) quarlixPoker::setBusy(false);
                                    handler(reply);
                                });
 }

@@ -64,7 +64,7 @@ private:
     void watchSoftKeyboard();
     void openRoomList(const QString &cid, const QString &name);
     // A form POST of a site path; an input/output error raises "checkConnection".
-    // With `busy` the indicator shows until the reply.
+    // With `busy` the indicator is held until the request ends.
     void sitePost(const QString &path, const FormFields &fields, bool busy,
                   std::function<void(const QString &reply)> handler);
 

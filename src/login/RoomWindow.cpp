@@ -152,25 +152,22 @@ void RoomWindow::buildNewsTab() {
 
 void RoomWindow::loadRooms() {
     if (isCleanedUp()) return;
-    // The reply hides the busy indicator even when it comes after the screen
-    // was dropped, and touches the screen only while it lives. A refresh made
-    // while parked shows no indicator, so its reply leaves alone the one
-    // another screen may be showing.
+    // Only a request made while the list is shown holds the busy indicator,
+    // until it ends; the end touches the screen only while it lives.
     QPointer<RoomWindow> self(this);
-    const bool shown = x() == 0;
+    const std::shared_ptr<BusyHold> hold = x() == 0 ? quarlixPoker::holdBusy() : nullptr;
     WebClient::instance().post(
         BuildSettings::siteAddress(QStringLiteral("/mobile/rooms")),
         {{QStringLiteral("cid"), quarlixPoker::cid}, {QStringLiteral("gameName"), QStringLiteral("poker")}},
-        nullptr, [self, shown](bool ok, const QString &reply) {
+        nullptr, [self, hold](bool ok, const QString &reply) {
+            if (hold) hold->release();
             const bool alive = self && !self->isCleanedUp();
             if (!ok) {
                 if (alive) self->sendGameData(QStringLiteral("checkConnection"));
                 return;
             }
-            if (shown) quarlixPoker::setBusy(false);
             if (alive) self->onRoomsReply(reply);
         });
-    if (shown) quarlixPoker::setBusy(true);
 }
 
 void RoomWindow::setAdVisibility(bool visible) {

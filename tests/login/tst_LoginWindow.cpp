@@ -294,7 +294,7 @@ private slots:
         _web->setStatus(LOGIN, 500);
         tap(_login->loginButton());
         QTRY_COMPARE(_lines, QStringList{QStringLiteral("checkConnection")});
-        QVERIFY(quarlixPoker::loadAnimation->isVisible()); // stays until a later reply
+        QVERIFY(!quarlixPoker::loadAnimation->isVisible()); // the request's end releases it
         QCOMPARE(_login->errorLine()->text(), QString());
     }
 

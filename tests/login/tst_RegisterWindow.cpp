@@ -373,7 +373,7 @@ private slots:
         w->errorLine()->setText(QStringLiteral("before"));
         save(stage, w);
         QTRY_COMPARE_WITH_TIMEOUT(stage.lines, QStringList{"checkConnection"}, 5000);
-        QVERIFY(stage.busy->isVisible()); // stays until a later reply
+        QVERIFY(!stage.busy->isVisible()); // the request's end releases it
         QCOMPARE(w->errorLine()->text(), QStringLiteral("before"));
         QVERIFY(w->saveButton()->isEnabled());
     }
