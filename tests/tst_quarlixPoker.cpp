@@ -2,7 +2,7 @@
 #include "FakeDeviceControl.h"
 #include "FakeDeviceId.h"
 #include "FakeFacebook.h"
-#include "FakeWebService.h"
+#include "HoldingWebService.h"
 #include "RecordingScreens.h"
 
 #include "HeaderWindow.h"
@@ -20,8 +20,6 @@
 #include "util/TextInput.h"
 
 #include <QFile>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -32,29 +30,6 @@
 using T = TabWindow;
 
 namespace {
-// The fake site, keeping the replies to the paths named until they are let go.
-class HoldingWebService : public FakeWebService {
-public:
-    using FakeWebService::FakeWebService;
-    QStringList heldPaths;
-    int held() const { return int(_held.size()); }
-    void letGo() {
-        for (QHttpServerResponder &r : _held)
-            r.write(QByteArray(), "text/plain", QHttpServerResponder::StatusCode::Ok);
-        _held.clear();
-    }
-
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override {
-        if (!heldPaths.contains(request.url().path())) return FakeWebService::handleRequest(request, socket);
-        _held.push_back(makeResponder(request, socket));
-        return true;
-    }
-
-private:
-    std::vector<QHttpServerResponder> _held;
-};
-
 const QString ROOMS = QStringLiteral("/mobile/rooms");
 const QString OPEN_ROOM = QStringLiteral("/mobile/open-room");
 const QString OPEN_GAME = QStringLiteral("/mobile/open-game");

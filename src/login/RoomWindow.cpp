@@ -60,7 +60,10 @@ RoomWindow::RoomWindow(QGraphicsItem *parent, QRandomGenerator *random)
     : SiteScreen(parent), _random(random ? random : QRandomGenerator::global()) {
     _refreshTimer = new QTimer(this);
     _refreshTimer->setInterval(REFRESH_MS);
-    connect(_refreshTimer, &QTimer::timeout, this, &RoomWindow::loadRooms);
+    // A tick adds no request while one is still out: a slow site gets no pile-up.
+    connect(_refreshTimer, &QTimer::timeout, this, [this] {
+        if (_roomsOut == 0) loadRooms();
+    });
 }
 
 // ---------------------------------------------------------------- building
@@ -156,11 +159,13 @@ void RoomWindow::loadRooms() {
     // until it ends; the end touches the screen only while it lives.
     QPointer<RoomWindow> self(this);
     const std::shared_ptr<BusyHold> hold = x() == 0 ? quarlixPoker::holdBusy() : nullptr;
+    ++_roomsOut;
     WebClient::instance().post(
         BuildSettings::siteAddress(QStringLiteral("/mobile/rooms")),
         {{QStringLiteral("cid"), quarlixPoker::cid}, {QStringLiteral("gameName"), QStringLiteral("poker")}},
         nullptr, [self, hold](bool ok, const QString &reply) {
             if (hold) hold->release();
+            if (self) --self->_roomsOut;
             const bool alive = self && !self->isCleanedUp();
             if (!ok) {
                 if (alive) self->sendGameData(QStringLiteral("checkConnection"));

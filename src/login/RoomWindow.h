@@ -117,6 +117,8 @@ private:
 
     QRandomGenerator *_random;
     QTimer *_refreshTimer = nullptr;
+    // Rooms requests sent and not yet ended.
+    int _roomsOut = 0;
 
     QList<RoomElement *> _tiles;
     QGraphicsRectItem *_mask = nullptr;

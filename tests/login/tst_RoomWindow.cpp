@@ -3,7 +3,7 @@
 #include "FakeAds.h"
 #include "FakeDeviceControl.h"
 #include "FakePush.h"
-#include "FakeWebService.h"
+#include "HoldingWebService.h"
 #include "RecordingScreens.h"
 
 #include "HeaderWindow.h"
@@ -75,7 +75,7 @@ public:
 
 class tst_RoomWindow : public QObject {
     Q_OBJECT
-    FakeWebService _web;
+    HoldingWebService _web;
     FakeAds _ads;
     FakePush _push;
     FakeDeviceControl _device;
@@ -153,6 +153,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(_view.get()));
     }
     void cleanup() {
+        _web.heldPaths.clear();
+        _web.letGo();
         _view.reset(); // the scene goes with it, and the entry object with the scene
         _root = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -278,6 +280,25 @@ private slots:
         _web.setReply(ROOMS, "error 1");
         QTRY_COMPARE_WITH_TIMEOUT(_root->currentWindowId(), T::LOGIN_WINDOW, 5000);
         QVERIFY(!rooms());
+    }
+
+    void refreshWaitsForTheRequestOut() {
+        LOG_IN(roomsReply({"1:10"}));
+        _web.heldPaths = QStringList{ROOMS};
+        QTimer *timer = rooms()->refreshTimer();
+        int ticks = 0;
+        connect(timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        timer->setInterval(20);
+        timer->start();
+        QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, 5000);
+        const int first = ticks;
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= first + 5, 5000);
+        QCOMPARE(_web.held(), 1);
+        roundTrip(); // nothing more on its way
+        QCOMPARE(_web.held(), 1);
+        // Once it ends, the ticks ask again.
+        _web.letGo();
+        QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, 5000);
     }
 
     void goPlayChoosesRoom_data() {
