@@ -292,6 +292,7 @@ void RoomWindow::addRoom(const QDomElement &room) {
         if (takesInput()) openRoom(id, QStringLiteral("0"));
     });
     _tiles.append(element);
+    _tilesById.insert(id, element);
 }
 
 QString RoomWindow::choosePicture() const {
@@ -310,9 +311,7 @@ QString RoomWindow::choosePicture() const {
 }
 
 RoomElement *RoomWindow::tile(int roomId) const {
-    for (RoomElement *room : _tiles)
-        if (room->getRoomId() == roomId) return room;
-    return nullptr;
+    return _tilesById.value(roomId);
 }
 
 QList<QPointF> RoomWindow::gridPositions(int count) {

@@ -301,6 +301,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, 5000);
     }
 
+    void roomsFoundByIdWithoutAWalk() {
+        // A long list, its ids out of order and one of them twice.
+        QStringList list;
+        for (int i = 3000; i >= 1; --i)
+            list << QString("%1:%2").arg(i).arg(i % 90);
+        list << "1500:7";
+        LOG_IN(roomsReply(list));
+        RoomWindow *w = rooms();
+        QCOMPARE(w->tiles().size(), qsizetype(3000));
+        QCOMPARE(w->tile(1500)->getUersOnline(), 7);
+        QCOMPARE(w->tile(1)->getRoomId(), 1);
+        QVERIFY(!w->tile(3001));
+        // Finding a room by its id does not walk the list: a million look-ups
+        // of the rooms listed last take a moment, not seconds.
+        QElapsedTimer clock;
+        clock.start();
+        qsizetype found = 0;
+        for (int k = 0; k < 1000000; ++k)
+            found += w->tile(1 + k % 2) != nullptr;
+        QCOMPARE(found, qsizetype(1000000));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    }
+
     void goPlayChoosesRoom_data() {
         QTest::addColumn<QStringList>("roomList");
         QTest::addColumn<QString>("chosen");
