@@ -2,6 +2,7 @@
 
 #include "TabWindow.h"
 #include "login/GuestRequestError.h"
+#include "login/GuestToFacebookError.h"
 #include "platform/FacebookService.h"
 #include "platform/Platform.h"
 #include "platform/SystemBrowser.h"
@@ -266,13 +267,28 @@ void LoginWindow::loadCaptcha() {
 
 void LoginWindow::onFacebookClick() {
     FacebookService &facebook = Platform::facebook();
-    if (!facebook.isSupported()) return;
+    if (!facebook.isSupported()) {
+        showFacebookNotSupported();
+        return;
+    }
     // The dialog sends the application to the background and back: the root
     // ignores both while the flag is set.
     quarlixPoker::facebookLogin = true;
     _facebookLoginPending = true;
     _facebookProfilePending = false;
     facebook.login({QStringLiteral("email")});
+}
+
+void LoginWindow::showFacebookNotSupported() {
+    // The settings screen's notice, over the login box where the guest error shows.
+    if (_facebookError) {
+        _facebookError->show(1);
+        return;
+    }
+    _facebookError = new GuestToFacebookError(1, this);
+    _facebookError->setPos(_guestError->pos());
+    _facebookError->setZValue(1);
+    _facebookError->ensureBuilt();
 }
 
 void LoginWindow::onFacebookLoginFinished(bool success) {

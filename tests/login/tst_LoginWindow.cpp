@@ -9,6 +9,7 @@
 
 #include "TabWindow.h"
 #include "login/GuestRequestError.h"
+#include "login/GuestToFacebookError.h"
 #include "login/LoginWindow.h"
 #include "platform/Platform.h"
 #include "quarlixPoker.h"
@@ -304,9 +305,20 @@ private slots:
         _facebook.supported = false;
         _facebook.calls.clear();
         remakeLogin();
+        QVERIFY(!_login->facebookError());
         tap(_login->facebookButton());
         QCOMPARE(_facebook.calls, QStringList());
         QVERIFY(!quarlixPoker::facebookLogin);
+        // The settings screen's notice, with its "ok".
+        GuestToFacebookError *notice = _login->facebookError();
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->type(), 1);
+        QCOMPARE(notice->message()->text(), Lang::getLang(QStringLiteral("guest_to_facebook_error_1")));
+        tap(notice->okButton());
+        QVERIFY(!notice->isVisible());
+        tap(_login->facebookButton());
+        QCOMPARE(_login->facebookError(), notice);
+        QVERIFY(notice->isVisible());
     }
 
     void facebook_data() {
