@@ -50,8 +50,8 @@ constexpr qreal BUTTONS_Y[2] = {290, 350};
 // never moves, sits in the band under it.
 constexpr qreal GUEST_Y = 395;
 // The promotion reply's origin: 10 pixels inside the panel's top-left corner.
-constexpr qreal PROMOTION_X = 480;
-constexpr qreal PROMOTION_Y = 40;
+constexpr int PROMOTION_X = 480;
+constexpr int PROMOTION_Y = 40;
 
 const QString GAME_ID = QStringLiteral("1");
 const QString APP_TYPE = QStringLiteral("0");
@@ -62,6 +62,19 @@ bool refused(const QString &reply) {
 
 int intAttribute(const QDomElement &e, const QString &name) {
     return e.attribute(name).trimmed().toInt();
+}
+
+// A number of the site held to what the 800 x 480 surface can show: sizes up to
+// its extent, places on it (in the screen's units), before anything is drawn.
+constexpr int SURFACE_W = int(quarlixPoker::DESIGN_WIDTH);
+constexpr int SURFACE_H = int(quarlixPoker::DESIGN_HEIGHT);
+int boundedAttribute(const QDomElement &e, const QString &name, int low, int high) {
+    return qBound(low, intAttribute(e, name), high);
+}
+QPointF promotionPlace(const QDomElement &e) {
+    return QPointF(
+        PROMOTION_X + boundedAttribute(e, QStringLiteral("posX"), -PROMOTION_X, SURFACE_W - PROMOTION_X),
+        PROMOTION_Y + boundedAttribute(e, QStringLiteral("posY"), -PROMOTION_Y, SURFACE_H - PROMOTION_Y));
 }
 
 // A 24-bit RGB value, written in decimal or as 0x-prefixed hex.
@@ -392,14 +405,13 @@ void LoginWindow::onOtherGamesReply(const QString &reply) {
 
 void LoginWindow::addPromotionText(const QDomElement &e) {
     const bool bold = e.attribute(QStringLiteral("bold")) == QLatin1String("1");
-    const int size = intAttribute(e, QStringLiteral("size"));
+    const int size = boundedAttribute(e, QStringLiteral("size"), 0, SURFACE_H);
     TextFormat format(bold ? Fonts::Bold : Fonts::Regular, size > 0 ? size : 12, colourAttribute(e), bold);
     format.align = Qt::AlignHCenter;
-    TextBox *box =
-        Util::createTextBox(PROMOTION_X + intAttribute(e, QStringLiteral("posX")),
-                            PROMOTION_Y + intAttribute(e, QStringLiteral("posY")),
-                            qMax(0, intAttribute(e, QStringLiteral("width"))),
-                            qMax(0, intAttribute(e, QStringLiteral("height"))), true, format, false, this);
+    const QPointF place = promotionPlace(e);
+    TextBox *box = Util::createTextBox(
+        place.x(), place.y(), boundedAttribute(e, QStringLiteral("width"), 0, SURFACE_W),
+        boundedAttribute(e, QStringLiteral("height"), 0, SURFACE_H), true, format, false, this);
     box->setWordWrap(true);
     box->setText(e.text()); // plain text, never markup
     _promotionTexts.append(box);
@@ -409,8 +421,8 @@ void LoginWindow::addPromotionPicture(const QDomElement &e) {
     const QString address = e.text().trimmed();
     if (!Util::isWebAddress(address)) return;
     // The place is taken now, so pictures lie in document order whatever order they load in.
-    HitArea *picture = Util::createHitArea(PROMOTION_X + intAttribute(e, QStringLiteral("posX")),
-                                           PROMOTION_Y + intAttribute(e, QStringLiteral("posY")), 0, 0, this);
+    const QPointF place = promotionPlace(e);
+    HitArea *picture = Util::createHitArea(place.x(), place.y(), 0, 0, this);
     _promotionPictures.append(picture);
     _otherGamesElements.insert(picture, e.attribute(QStringLiteral("link")));
     connect(picture, &HitArea::clicked, this, [this, picture] { onPromotionClick(picture); });

@@ -530,6 +530,44 @@ private slots:
         QCOMPARE(_browser.opened.size(), 1);
     }
 
+    void promotionNumbersHeldToTheSurface_data() {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QPointF>("pos");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("fontSize");
+        QTest::newRow("as sent") << "posX='10' posY='20' width='200' height='40' size='16'" << QPointF(490, 60)
+                                 << QSizeF(200, 40) << 16.0;
+        QTest::newRow("a box over a billion high")
+            << "posX='0' posY='0' width='280' height='1442783647' size='14'" << QPointF(480, 40)
+            << QSizeF(280, 480) << 14.0;
+        QTest::newRow("wide box, huge font")
+            << "posX='0' posY='0' width='100000' height='30' size='100000'" << QPointF(480, 40) << QSizeF(800, 30)
+            << 480.0;
+        QTest::newRow("far right and down") << "posX='100000' posY='2000000000' width='10' height='10' size='12'"
+                                            << QPointF(800, 480) << QSizeF(10, 10) << 12.0;
+        QTest::newRow("far left and up") << "posX='-100000' posY='-2000000000' width='10' height='10' size='12'"
+                                         << QPointF(0, 0) << QSizeF(10, 10) << 12.0;
+        QTest::newRow("below zero") << "posX='0' posY='0' width='-5' height='-5' size='-3'" << QPointF(480, 40)
+                                    << QSizeF(0, 0) << 12.0;
+    }
+    void promotionNumbersHeldToTheSurface() {
+        QFETCH(QString, attributes);
+        QFETCH(QPointF, pos);
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, fontSize);
+        _web->setReply(OTHER_GAMES, QStringLiteral("<games><text %1>Promo</text>"
+                                                   "<img %1>%2/promo/none.ppm</img></games>")
+                                        .arg(attributes, _web->url()));
+        remakeLogin();
+        QTRY_COMPARE(_login->promotionTexts().size(), 1);
+        TextBox *box = _login->promotionTexts().first();
+        QCOMPARE(box->pos(), pos);
+        QCOMPARE(QSizeF(box->width(), box->height()), size);
+        QCOMPARE(box->defaultTextFormat().size, fontSize);
+        QCOMPARE(_login->promotionPictures().size(), 1);
+        QCOMPARE(_login->promotionPictures().first()->pos(), pos);
+    }
+
     void promotionNotADocument() {
         _web->setReply(OTHER_GAMES, QStringLiteral("<html><body>Bad gateway"));
         remakeLogin();
