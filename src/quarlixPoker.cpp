@@ -159,7 +159,9 @@ void quarlixPoker::initialize() {
 
     loadDeviceId();
 
-    if (!cid.isEmpty() && !userName.isEmpty()) {
+    // Each goes as one word of the command: a record that would split is no login.
+    if (!cid.isEmpty() && !userName.isEmpty() && GameEvent::isCommandWord(cid) &&
+        GameEvent::isCommandWord(userName)) {
         handleLine(QStringLiteral("openWindow ") + TabWindow::ROOM_LIST_WINDOW + QLatin1Char(' ') + cid +
                    QLatin1Char(' ') + userName);
         if (BaseWindow *rooms = slot(TabWindow::ROOM_LIST_WINDOW)) rooms->setAdVisibility(false);

@@ -234,6 +234,9 @@ private slots:
         QTest::newRow("both") << "c7" << "bob" << true;
         QTest::newRow("cid without user") << "c7" << "" << false;
         QTest::newRow("user without cid") << "" << "bob" << false;
+        // Each is one word of the room-list command.
+        QTest::newRow("cid that would split") << "c7 x" << "bob" << false;
+        QTest::newRow("user with a line feed") << "c7" << "bo\nb" << false;
     }
     void storedLogin() {
         QFETCH(QString, cid);

@@ -225,9 +225,10 @@ void LoginWindow::onLoginClick() {
 }
 
 void LoginWindow::onLoginReply(const QString &reply) {
-    // The first four characters are a prefix of the site's; the cid follows.
-    const QString cid = reply.mid(4);
-    if (refused(reply) || cid.isEmpty()) {
+    // The first four characters are a prefix of the site's; the cid follows,
+    // one word of the room-list command.
+    const QString cid = reply.mid(4).trimmed();
+    if (refused(reply) || cid.isEmpty() || !GameEvent::isCommandWord(cid)) {
         _errorLine->setText(Lang::getLang(QStringLiteral("login error")));
         if (reply == QLatin1String("error=2")) {
             setCaptchaMode(true);
@@ -339,16 +340,20 @@ void LoginWindow::onFacebookProfile(const QVariantMap &profile) {
 void LoginWindow::onCheckFacebookReply(const QString &reply) {
     if (refused(reply)) {
         // No account for this identity yet. An empty e-mail still takes its
-        // place as the last word.
-        sendGameData(QStringLiteral("openWindow ") + TabWindow::REGISTRATION_WINDOW + QLatin1Char(' ') +
-                     _facebookProfile.value(QStringLiteral("id")).toString() + QLatin1Char(' ') +
-                     _facebookProfile.value(QStringLiteral("email")).toString());
+        // place as the last word; words that would split go not at all.
+        const QString id = _facebookProfile.value(QStringLiteral("id")).toString();
+        const QString email = _facebookProfile.value(QStringLiteral("email")).toString();
+        if (!GameEvent::isCommandWord(id) || !GameEvent::isCommandWord(email)) return;
+        sendGameData(QStringLiteral("openWindow ") + TabWindow::REGISTRATION_WINDOW + QLatin1Char(' ') + id +
+                     QLatin1Char(' ') + email);
         return;
     }
     const XmlDoc doc(reply);
-    const QString cid = doc.text(QStringLiteral("cid"));
-    if (!doc.isValid() || cid.isEmpty()) return;
-    openRoomList(cid, doc.text(QStringLiteral("username")));
+    const QString cid = doc.text(QStringLiteral("cid")).trimmed();
+    const QString name = doc.text(QStringLiteral("username")).trimmed();
+    if (!doc.isValid() || cid.isEmpty() || !GameEvent::isCommandWord(cid) || !GameEvent::isCommandWord(name))
+        return;
+    openRoomList(cid, name);
 }
 
 // ---------------------------------------------------------------- guest
@@ -377,12 +382,14 @@ void LoginWindow::onRequestGuestReply(const QString &reply) {
 
 void LoginWindow::onConfirmGuestReply(const QString &reply) {
     const XmlDoc doc(reply);
-    const QString cid = doc.text(QStringLiteral("cid"));
-    if (refused(reply) || !doc.isValid() || cid.isEmpty()) {
+    const QString cid = doc.text(QStringLiteral("cid")).trimmed();
+    const QString name = doc.text(QStringLiteral("userName")).trimmed();
+    if (refused(reply) || !doc.isValid() || cid.isEmpty() || !GameEvent::isCommandWord(cid) ||
+        !GameEvent::isCommandWord(name)) {
         _guestError->setVisible(true);
         return;
     }
-    openRoomList(cid, doc.text(QStringLiteral("userName")));
+    openRoomList(cid, name);
 }
 
 // ---------------------------------------------------------------- promotion

@@ -246,11 +246,14 @@ void RoomWindow::onRoomsReply(const QString &reply) {
     const XmlDoc doc(reply);
     if (!doc.isValid()) return;
     // Direct children of the reply: a room's own level is not the user's.
-    const QString name = doc.text(QStringLiteral("userName"));
-    const QString rating = doc.text(QStringLiteral("rating"));
-    const QString level = doc.text(QStringLiteral("level"));
-    const QString country = doc.text(QStringLiteral("country"));
-    const QString email = doc.text(QStringLiteral("email"));
+    const QString name = doc.text(QStringLiteral("userName")).trimmed();
+    const QString rating = doc.text(QStringLiteral("rating")).trimmed();
+    const QString level = doc.text(QStringLiteral("level")).trimmed();
+    const QString country = doc.text(QStringLiteral("country")).trimmed();
+    const QString email = doc.text(QStringLiteral("email")).trimmed();
+    // Each goes as one word of "userDataChanged": one that would split is no profile.
+    for (const QString &word : {name, rating, level, country, email})
+        if (!GameEvent::isCommandWord(word)) return;
     if (name != HeaderWindow::_userName || rating != HeaderWindow::_userRating ||
         level != HeaderWindow::_userLevel || country != HeaderWindow::_userCountry) {
         sendGameData(QStringList{QStringLiteral("userDataChanged"), name, rating, level, country, email}.join(
@@ -434,18 +437,23 @@ void RoomWindow::openRoom(int roomId, const QString &flag) {
              true, [this, flag](const QString &reply) {
                  const XmlDoc doc(reply);
                  if (!doc.isValid()) return;
-                 // Not tested: empty credentials go as empty words.
-                 sendGameData(QStringLiteral("openLobby ") + doc.text(QStringLiteral("a")) +
-                              QLatin1Char(' ') + doc.text(QStringLiteral("c")) + QLatin1Char(' ') + flag);
+                 // Not tested: empty credentials go as empty words; ones that would split go not at all.
+                 const QString a = doc.text(QStringLiteral("a")).trimmed();
+                 const QString c = doc.text(QStringLiteral("c")).trimmed();
+                 if (!GameEvent::isCommandWord(a) || !GameEvent::isCommandWord(c)) return;
+                 sendGameData(QStringLiteral("openLobby ") + a + QLatin1Char(' ') + c + QLatin1Char(' ') +
+                              flag);
              });
 }
 
 void RoomWindow::requestGift() {
     sitePost(QStringLiteral("/mobile/generate-slot-machine-data"),
              {{QStringLiteral("appType"), QStringLiteral("0")}, {QStringLiteral("cid"), quarlixPoker::cid}},
-             false, [this](const QString &reply) {
-                 // Gift, game, bonus and points.
-                 if (reply.contains(QLatin1String("error")) || reply.split(QLatin1Char('_')).size() != 4)
+             false, [this](const QString &text) {
+                 // Gift, game, bonus and points, as one word.
+                 const QString reply = text.trimmed();
+                 if (reply.contains(QLatin1String("error")) || reply.split(QLatin1Char('_')).size() != 4 ||
+                     !GameEvent::isCommandWord(reply))
                      return;
                  sendGameData(QStringLiteral("openWindow slotmachineWindow ") + reply);
              });

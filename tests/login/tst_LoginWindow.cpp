@@ -212,6 +212,16 @@ private slots:
         QTest::newRow("empty reply") << "ana"
                                      << ""
                                      << "";
+        // The cid is one word of the command line.
+        QTest::newRow("line feed after the cid") << "ana"
+                                                 << "cid=K7f3\r\n"
+                                                 << "openWindow roomListWindow K7f3 ana";
+        QTest::newRow("blank inside the cid") << "ana"
+                                              << "cid=K7 f3"
+                                              << "";
+        QTest::newRow("control inside the cid") << "ana"
+                                                << "cid=K7\x01" "f3"
+                                                << "";
     }
     void loginReply() {
         QFETCH(QString, typed);
@@ -359,6 +369,24 @@ private slots:
                                 << "a@b.c"
                                 << "<r><username>fbana</username></r>"
                                 << "";
+        // Each word of the command line stays one word, or the reply is not taken.
+        QTest::newRow("user name with a blank") << "profile"
+                                                << "a@b.c"
+                                                << "<r><cid>C9</cid><username>bob x</username></r>"
+                                                << "";
+        QTest::newRow("cid with a line feed inside") << "profile"
+                                                     << "a@b.c"
+                                                     << "<r><cid>C\n9</cid><username>fbana</username></r>"
+                                                     << "";
+        QTest::newRow("blanks around are no part")
+            << "profile"
+            << "a@b.c"
+            << "<r><cid>\n C9 </cid><username> fbana\n</username></r>"
+            << "openWindow roomListWindow C9 fbana";
+        QTest::newRow("no account, e-mail with a blank") << "profile"
+                                                         << "a b@c.d"
+                                                         << "error"
+                                                         << "";
     }
     void facebook() {
         QFETCH(QString, outcome);
@@ -450,6 +478,11 @@ private slots:
                                                      << "ok" << true;
         QTest::newRow("confirmation without cid") << "token"
                                                   << "<r><userName>guest_9</userName></r>" << true;
+        QTest::newRow("user name with a blank")
+            << "token"
+            << "<r><cid>G1</cid><userName>guest 9</userName></r>" << true;
+        QTest::newRow("cid with a tab") << "token"
+                                        << "<r><cid>G\t1</cid><userName>guest_9</userName></r>" << true;
     }
     void guestRefused() {
         QFETCH(QString, requestReply);

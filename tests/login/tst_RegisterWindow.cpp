@@ -244,6 +244,11 @@ private slots:
                                       << "" << before;
         QTest::newRow("code not exact") << "error 2 "
                                         << "" << before;
+        // The cid is one word of the command line.
+        QTest::newRow("line feed after the cid") << "cid=Z9\n"
+                                                 << "openWindow roomListWindow Z9 ana" << before;
+        QTest::newRow("blank inside the cid") << "cid=Z 9"
+                                              << "" << before;
     }
     void create() {
         QFETCH(QString, reply);

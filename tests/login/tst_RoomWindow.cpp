@@ -223,6 +223,62 @@ private slots:
         QCOMPARE(rooms()->levelText()->text(), level);
     }
 
+    void profileWordsThatWouldSplit_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("rating");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("userLine"); // empty: the reply is unusable
+        QTest::newRow("blank in the name") << "bob x"
+                                           << "2" << "9" << "1"
+                                           << "b@x.org" << "";
+        QTest::newRow("blank in the points") << "ana"
+                                             << "1 600" << "4" << "1"
+                                             << "a@x.org" << "";
+        QTest::newRow("tab in the level") << "ana"
+                                          << "1600" << "4\t5" << "1"
+                                          << "a@x.org" << "";
+        QTest::newRow("line feed in the country") << "ana"
+                                                  << "1600" << "4" << "1\n2"
+                                                  << "a@x.org" << "";
+        QTest::newRow("blank in the e-mail") << "ana"
+                                             << "1600" << "4" << "1"
+                                             << "a b@x.org" << "";
+        QTest::newRow("blanks around are no part") << " ana\n"
+                                                   << " 1600 " << "4" << "1"
+                                                   << " a@x.org " << "ana - 1600 points";
+    }
+    void profileWordsThatWouldSplit() {
+        QFETCH(QString, name);
+        QFETCH(QString, rating);
+        QFETCH(QString, level);
+        QFETCH(QString, country);
+        QFETCH(QString, email);
+        QFETCH(QString, userLine);
+        LOG_IN(roomsReply({"1:10"}));
+        QCOMPARE(_root->header()->userLine(), QString("ana - 1500 points"));
+        _web.setReply(ROOMS, QStringLiteral("<r><room><roomId>1</roomId><name>Room 1</name><level>5</level>"
+                                            "<playersOnline>50</playersOnline></room><userName>%1</userName>"
+                                            "<rating>%2</rating><level>%3</level><country>%4</country>"
+                                            "<email>%5</email><usersOnline>231</usersOnline></r>")
+                                 .arg(name, rating, level, country, email));
+        rooms()->loadRooms();
+        roundTrip();
+        if (userLine.isEmpty()) {
+            // Nothing of the reply is taken: the profile, the tiles and the count stay.
+            QCOMPARE(_root->header()->userLine(), QString("ana - 1500 points"));
+            QCOMPARE(HeaderWindow::_userLevel, QString("4"));
+            QCOMPARE(HeaderWindow::_userEmail, QString("ana@example.org"));
+            QCOMPARE(rooms()->tile(1)->getUersOnline(), 10);
+            QCOMPARE(rooms()->onlineText()->text(), QString("230"));
+            return;
+        }
+        QCOMPARE(_root->header()->userLine(), userLine);
+        QCOMPARE(HeaderWindow::_userEmail, QString("a@x.org"));
+        QCOMPARE(rooms()->tile(1)->getUersOnline(), 50);
+    }
+
     void logoutOnExactlyError1_data() {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<bool>("logout");
@@ -370,6 +426,32 @@ private slots:
         QCOMPARE(_root->currentWindowId(), T::ROOM_WINDOW);
     }
 
+    void openRoomCredentialWords_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QStringList>("args"); // empty: no lobby
+        QTest::newRow("as sent") << "<r><a>A1</a><c>C1</c></r>" << QStringList{"A1", "C1", "0"};
+        QTest::newRow("blanks around are no part")
+            << "<r><a>\n  A1\n</a><c> C1 </c></r>" << QStringList{"A1", "C1", "0"};
+        QTest::newRow("a blank inside") << "<r><a>A 1</a><c>C1</c></r>" << QStringList{};
+        QTest::newRow("a tab inside") << "<r><a>A1</a><c>C\t1</c></r>" << QStringList{};
+    }
+    void openRoomCredentialWords() {
+        QFETCH(QString, reply);
+        QFETCH(QStringList, args);
+        LOG_IN(roomsReply({"10:40"}));
+        _web.setReply(OPEN_ROOM, reply);
+        tap(rooms()->tile(10));
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(OPEN_ROOM).size(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!busy()->isVisible(), 5000);
+        if (args.isEmpty()) {
+            QVERIFY(!only(T::ROOM_WINDOW));
+            QCOMPARE(_root->currentWindowId(), T::ROOM_LIST_WINDOW);
+            return;
+        }
+        QVERIFY(only(T::ROOM_WINDOW));
+        QCOMPARE(only(T::ROOM_WINDOW)->args, args);
+    }
+
     void fullRoomTogglesWithItsCount() {
         LOG_IN(roomsReply({"10:99", "11:5"}));
         RoomElement *tile = rooms()->tile(10);
@@ -466,6 +548,9 @@ private slots:
         QTest::newRow("three parts") << "3_1_500" << false;
         QTest::newRow("five parts") << "1_2_3_4_5" << false;
         QTest::newRow("an error") << "error_1_2_3" << false;
+        // One word of the command line, or nothing.
+        QTest::newRow("a blank inside") << "3_1_500 7_1200" << false;
+        QTest::newRow("a line feed inside") << "3_1_500\n7_1200" << false;
     }
     void giftHandOver() {
         QFETCH(QString, reply);
