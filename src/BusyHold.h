@@ -14,7 +14,6 @@ public:
 
     // Gives the claim up; later calls do nothing.
     void release();
-    bool isHeld() const { return _held; }
 
     // The claims held now.
     static int count() { return _count; }
