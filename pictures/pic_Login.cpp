@@ -1,5 +1,6 @@
 // The login screen (plain, in captcha mode, with the soft keyboard up, with
-// the guest error box) and the three overlays, at 1280 x 720 and 800 x 480.
+// the guest error box, with the Facebook notice) and the three overlays, at
+// 1280 x 720 and 800 x 480.
 
 #include "AsciiPicture.h"
 #include "FakeWebService.h"
@@ -10,6 +11,7 @@
 #include "login/CheckConnectionWindow.h"
 #include "login/CurrentVersionWindow.h"
 #include "login/GuestRequestError.h"
+#include "login/GuestToFacebookError.h"
 #include "login/LoginWindow.h"
 #include "login/WantToLeaveGame.h"
 #include "quarlixPoker.h"
@@ -153,6 +155,12 @@ int main(int argc, char **argv) {
     if (!QTest::qWaitFor([login] { return login->guestError()->isVisible(); }, 5000)) return 1;
     render(scene, root, QStringLiteral("guest-error"));
     login->guestError()->setVisible(false);
+
+    // The desktop has no Facebook: the button says so.
+    tap(scene, login->facebookButton());
+    if (!login->facebookError() || !login->facebookError()->isVisible()) return 1;
+    render(scene, root, QStringLiteral("facebook-not-supported"));
+    login->facebookError()->setVisible(false);
 
     // The overlays as the root lays them: over the whole surface, on top.
     auto overlay = [&](BaseWindow *window, const QString &name) {

@@ -20,6 +20,11 @@ public:
 
     GameEvent clone() const { return *this; }
 
+    // Whether a text can stand as one word of a command line, which is split
+    // at every blank: it holds no blank and no control character. An empty
+    // text is a word (an empty place).
+    static bool isCommandWord(const QString &text);
+
     QString type;
     QString data;
     bool bubbling = false;

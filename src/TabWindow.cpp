@@ -210,6 +210,20 @@ QPainterPath TabWindow::shape() const {
     return path;
 }
 
+bool TabWindow::contains(const QPointF &point) const {
+    return shape().contains(point) && (!isClipped() || clipPath().contains(point));
+}
+
+bool TabWindow::collidesWithPath(const QPainterPath &path, Qt::ItemSelectionMode mode) const {
+    // Under the clipping design surface Qt hit-tests by the clip, which is the
+    // whole bounding rect: the hidden strip and the room beside the rows would
+    // take presses meant for what lies below (the header's menu button).
+    if (!BaseWindow::collidesWithPath(path, mode)) return false;
+    if (mode == Qt::IntersectsItemShape) return path.intersects(shape());
+    if (mode == Qt::ContainsItemShape) return path.contains(shape());
+    return true;
+}
+
 QString TabWindow::targetAt(const QPointF &pos) const {
     for (const Tab &tab : _rows)
         if (rowTouchShape().contains(pos - tab.row->pos())) return tab.windowId;

@@ -58,6 +58,8 @@ public:
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    bool contains(const QPointF &point) const override;
+    bool collidesWithPath(const QPainterPath &path, Qt::ItemSelectionMode mode) const override;
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;

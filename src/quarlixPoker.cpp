@@ -163,7 +163,9 @@ void quarlixPoker::initialize() {
 
     loadDeviceId();
 
-    if (!cid.isEmpty() && !userName.isEmpty()) {
+    // Each goes as one word of the command: a record that would split is no login.
+    if (!cid.isEmpty() && !userName.isEmpty() && GameEvent::isCommandWord(cid) &&
+        GameEvent::isCommandWord(userName)) {
         handleLine(QStringLiteral("openWindow ") + TabWindow::ROOM_LIST_WINDOW + QLatin1Char(' ') + cid +
                    QLatin1Char(' ') + userName);
         if (BaseWindow *rooms = slot(TabWindow::ROOM_LIST_WINDOW)) rooms->setAdVisibility(false);
@@ -175,7 +177,7 @@ void quarlixPoker::initialize() {
     resizeContainer();
 
     loadAnimation = AssetClasses::create(QStringLiteral("Gear_Stage"), this);
-    loadAnimation->setVisible(false);
+    loadAnimation->setVisible(BusyHold::count() > 0);
     loadAnimation->setPos((_width - 50 * _scale) / 2, (_height - 50 * _scale) / 2);
 
     checkCurrentVersion();
@@ -406,8 +408,8 @@ void quarlixPoker::switchScreens(BaseWindow *from, BaseWindow *to) {
     if (to == rooms) rooms->setAdVisibility(!splashOnSurface());
 }
 
-void quarlixPoker::setBusy(bool visible) {
-    if (loadAnimation) loadAnimation->setVisible(visible);
+std::shared_ptr<BusyHold> quarlixPoker::holdBusy() {
+    return std::make_shared<BusyHold>();
 }
 
 void quarlixPoker::refreshCachedPictures(QGraphicsItem *item) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BusyHold.h"
 #include "GameEvent.h"
 
 #include <QGraphicsObject>
@@ -29,9 +30,11 @@ public:
     static inline bool facebookLogin = false;
     static inline bool active = true;
     static inline QString DEVICE_ID = QStringLiteral("00000");
+    // The busy indicator: visible while some request holds it (BusyHold).
     static inline QPointer<ArtPiece> loadAnimation;
-    // Shows or hides the busy indicator, when there is one.
-    static void setBusy(bool visible);
+    // A hold for a request that shows the busy indicator, kept by the
+    // request's handler until the request ends.
+    static std::shared_ptr<BusyHold> holdBusy();
 
     static inline const QString CURRENT_VERSION = QStringLiteral("1.8");
     static inline const QString TahomaNormal = QStringLiteral("Tahoma_Regular");

@@ -4,6 +4,7 @@
 
 #include <QAbstractAnimation>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QtTest>
 
@@ -11,10 +12,23 @@ namespace {
 const QStringList FIVE{TabWindow::HELP_WINDOW, TabWindow::OTHERGAMES_WINDOW, TabWindow::SETTINGS_WINDOW,
                        TabWindow::ROOM_LIST_WINDOW, TabWindow::ROOM_WINDOW};
 
-// The menu where the root puts it, on a scene shown in a view.
+// Whatever lies under the menu on the surface: it counts the presses it gets.
+struct Beneath : QGraphicsRectItem {
+    int presses = 0;
+    explicit Beneath(QGraphicsItem *parent) : QGraphicsRectItem(0, 0, 800, 480, parent) { setPen(Qt::NoPen); }
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override {
+        ++presses;
+        event->accept();
+    }
+};
+
+// The menu where the root puts it, on a clipping design surface like the
+// root's, above what lies beneath, on a scene shown in a view.
 struct Stage {
     QGraphicsScene scene{0, 0, 800, 480};
     QGraphicsView view{&scene};
+    QGraphicsRectItem *surface = new QGraphicsRectItem(0, 0, 800, 480);
+    Beneath *beneath = new Beneath(surface);
     TabWindow *menu = new TabWindow;
     QStringList lines;
     QList<bool> stripShownAtLine;
@@ -24,10 +38,13 @@ struct Stage {
         view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view.setFrameShape(QFrame::NoFrame);
         view.resize(800, 480);
+        surface->setPen(Qt::NoPen);
+        surface->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+        scene.addItem(surface);
         for (const QString &id : tabs)
             menu->addTab(id);
         menu->setPos(649, 50);
-        scene.addItem(menu);
+        menu->setParentItem(surface);
         QObject::connect(menu, &BaseWindow::gameEvent, [this](const GameEvent &e) {
             lines << e.data;
             stripShownAtLine << menu->linesShown();
@@ -208,26 +225,35 @@ private slots:
     void touches_data() {
         QTest::addColumn<QPointF>("at");
         QTest::addColumn<QString>("line");
-        QTest::newRow("first tab label") << QPointF(75, 17) << "openWindow helpWindow";
-        QTest::newRow("third tab touch rect edge") << QPointF(5, 85) << "openWindow settingsWindow";
-        QTest::newRow("label box left of the touch rect") << QPointF(1, 130) << "openWindow roomListWindow";
-        QTest::newRow("last tab") << QPointF(140, 190) << "openWindow roomWindow";
-        QTest::newRow("corner outside the touch shape") << QPointF(1, 2) << "";
-        QTest::newRow("below the menu") << QPointF(75, 205) << "";
-        QTest::newRow("hidden strip") << QPointF(75, -25) << "";
+        QTest::addColumn<bool>("reachesBeneath");
+        QTest::newRow("first tab label") << QPointF(75, 17) << "openWindow helpWindow" << false;
+        QTest::newRow("third tab touch rect edge") << QPointF(5, 85) << "openWindow settingsWindow" << false;
+        QTest::newRow("label box left of the touch rect")
+            << QPointF(1, 130) << "openWindow roomListWindow" << false;
+        QTest::newRow("last tab") << QPointF(140, 190) << "openWindow roomWindow" << false;
+        // The background under the rows is the menu's face.
+        QTest::newRow("corner outside the touch shape") << QPointF(1, 2) << "" << false;
+        QTest::newRow("below the menu") << QPointF(75, 205) << "" << true;
+        QTest::newRow("hidden strip") << QPointF(75, -25) << "" << true;
+        QTest::newRow("hidden strip's menu icon") << QPointF(120, -27) << "" << true;
+        QTest::newRow("left of the rows") << QPointF(-40, 17) << "" << true;
     }
     void touches() {
         QFETCH(QPointF, at);
         QFETCH(QString, line);
+        QFETCH(bool, reachesBeneath);
         Stage stage;
         QVERIFY(stage.show());
         stage.settle();
         stage.click(at);
         QCOMPARE(stage.lines, line.isEmpty() ? QStringList{} : QStringList{line});
+        QCOMPARE(stage.beneath->presses, reachesBeneath ? 1 : 0);
     }
 
     void touchFollowsSlidingRows() {
         Stage stage;
+        // Where the surface shows the rows still sliding in.
+        stage.menu->setX(400);
         QVERIFY(stage.show());
         stage.menu->animate();
         stage.menu->animation()->pause();

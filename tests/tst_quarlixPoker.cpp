@@ -2,31 +2,55 @@
 #include "FakeDeviceControl.h"
 #include "FakeDeviceId.h"
 #include "FakeFacebook.h"
-#include "FakeWebService.h"
+#include "HoldingWebService.h"
 #include "RecordingScreens.h"
 
 #include "HeaderWindow.h"
 #include "TabWindow.h"
+#include "lobby/LobbyWindow.h"
+#include "login/LoginWindow.h"
+#include "login/RoomWindow.h"
 #include "platform/Platform.h"
 #include "quarlixPoker.h"
 #include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
+#include "util/BuildSettings.h"
+#include "util/CustomButton.h"
 #include "util/KeyValueStore.h"
 #include "util/Lang.h"
+#include "util/TextInput.h"
 
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
 using T = TabWindow;
 
+namespace {
+const QString ROOMS = QStringLiteral("/mobile/rooms");
+const QString OPEN_ROOM = QStringLiteral("/mobile/open-room");
+const QString OPEN_GAME = QStringLiteral("/mobile/open-game");
+const QString LOGIN = QStringLiteral("/mobile/login");
+const QString HELP_EN = QStringLiteral("/swf/help_poker_en.xml");
+const QString HELP_RO = QStringLiteral("/swf/help_poker.xml");
+const QString PROBE = QStringLiteral("/mobile/check-connection");
+
+QString roomsReply(const QString &rating) {
+    return QStringLiteral("<r><userName>bob</userName><rating>%1</rating><level>1</level><country>1</country>"
+                          "<room><roomId>3</roomId><name>A</name><level>1</level>"
+                          "<playersOnline>5</playersOnline></room></r>")
+        .arg(rating);
+}
+} // namespace
+
 class tst_quarlixPoker : public QObject {
     Q_OBJECT
 
-    FakeWebService *_web = nullptr;
+    HoldingWebService *_web = nullptr;
     FakeAnalytics _analytics;
     FakeDeviceControl _device;
     FakeDeviceId _deviceId;
@@ -79,9 +103,14 @@ class tst_quarlixPoker : public QObject {
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
-        _web = new FakeWebService(this);
+        _web = new HoldingWebService(this);
         QVERIFY(_web->start());
         _web->installAsSite();
+        // A lobby built here finds no server: nothing listens on port 1.
+        BuildSettings settings = BuildSettings::current();
+        settings.socketHost = QStringLiteral("127.0.0.1");
+        settings.socketPort = 1;
+        BuildSettings::setForTest(settings);
         Platform::setAnalytics(&_analytics);
         Platform::setDeviceControl(&_device);
         Platform::setDeviceId(&_deviceId);
@@ -107,9 +136,17 @@ private slots:
         _web->setReply(QStringLiteral("/mobile/check-current-version"), QStringLiteral("1.8"));
         _web->setStatus(QStringLiteral("/mobile/check-current-version"), 200);
         _web->setStatus(QStringLiteral("/mobile/check-connection"), 200);
+        for (const QString &path : {ROOMS, OPEN_ROOM, OPEN_GAME, LOGIN, HELP_EN, HELP_RO}) {
+            _web->setStatus(path, 200);
+            _web->setReply(path, QString());
+        }
+        _web->heldPaths.clear();
     }
 
-    void cleanup() { stop(); }
+    void cleanup() {
+        _web->letGo();
+        stop();
+    }
 
     // ------------------------------------------------------------ display
 
@@ -198,6 +235,9 @@ private slots:
         QTest::newRow("both") << "c7" << "bob" << true;
         QTest::newRow("cid without user") << "c7" << "" << false;
         QTest::newRow("user without cid") << "" << "bob" << false;
+        // Each is one word of the room-list command.
+        QTest::newRow("cid that would split") << "c7 x" << "bob" << false;
+        QTest::newRow("user with a line feed") << "c7" << "bo\nb" << false;
     }
     void storedLogin() {
         QFETCH(QString, cid);
@@ -465,6 +505,98 @@ private slots:
         QCOMPARE(_device.exits, exits);
         if (exits) QCOMPARE(_analytics.calls, QStringList{QStringLiteral("end")});
         QVERIFY(!_root->onNativeKeyDown(Qt::Key_A));
+    }
+
+    void headerButtonClosesTheMenu() {
+        start(1280, 720);
+        loggedIn();
+        QGraphicsView view(_scene);
+        _scene->setSceneRect(0, 0, 1280, 720);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.resize(1280, 720);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QRectF button = HeaderWindow::menuTouchArea();
+        const QPoint at = view.mapFromScene(_root->header()->mapToScene(button.center()));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(_root->isTabMenuShown());
+        // The second press passes the menu's hidden strip and reaches the button.
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(!_root->isTabMenuShown());
+    }
+
+    // A request that shows the busy indicator holds it until the request ends,
+    // whatever became of the screen that sent it.
+    void busyIndicatorEndsWithItsRequest_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("lobby dropped while its open-game request is out") << "lobby";
+        QTest::newRow("screen in front of a parked room list after a network error") << "parked";
+        QTest::newRow("login reply with an HTTP error") << "login";
+        QTest::newRow("help when both help files fail") << "help";
+        QTest::newRow("refresh reply while an open-room request is out") << "refresh";
+    }
+    void busyIndicatorEndsWithItsRequest() {
+        QFETCH(QString, road);
+        _web->setReply(ROOMS, roomsReply(QStringLiteral("100")));
+        start(1280, 720, true);
+        line(QStringLiteral("hideFrontpage"));
+        const auto busy = [] { return quarlixPoker::loadAnimation->isVisible(); };
+        QVERIFY(!busy());
+
+        if (road == QLatin1String("lobby")) {
+            loggedIn();
+            line(QStringLiteral("openLobby LA LC 0"));
+            QPointer<LobbyWindow> lobby = qobject_cast<LobbyWindow *>(_root->screen(T::ROOM_WINDOW));
+            QVERIFY(lobby);
+            lobby->onGameData(QStringLiteral("openGame 12 0 30 t 100"));
+            QVERIFY(busy());
+            line(QStringLiteral("closeWindow roomWindow"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!lobby);
+            QTRY_COMPARE(_web->requestsTo(OPEN_GAME).size(), 1);
+        } else if (road == QLatin1String("parked")) {
+            loggedIn();
+            _web->setStatus(ROOMS, 500);
+            _web->setStatus(PROBE, 500);
+            line(QStringLiteral("updateUserData")); // made while the room list is shown
+            QVERIFY(busy());
+            line(QStringLiteral("openLobby LA LC 0"));
+            QCOMPARE(current(), T::ROOM_WINDOW);
+            QTRY_VERIFY(_root->noConnectionOverlay()->isVisible());
+        } else if (road == QLatin1String("login")) {
+            auto *login = qobject_cast<LoginWindow *>(_root->screen(T::LOGIN_WINDOW));
+            QVERIFY(login);
+            login->userNameInput()->setText(QStringLiteral("ana"));
+            login->passwordInput()->setText(QStringLiteral("pw"));
+            _web->setStatus(LOGIN, 500);
+            emit login->loginButton()->clicked();
+            QVERIFY(busy());
+            QTRY_COMPARE(_web->requestsTo(PROBE).size(), 1);
+        } else if (road == QLatin1String("help")) {
+            _web->setStatus(HELP_EN, 404);
+            _web->setStatus(HELP_RO, 404);
+            line(QStringLiteral("openWindow helpWindow"));
+            QVERIFY(busy());
+            QTRY_COMPARE(_web->requestsTo(PROBE).size(), 1);
+            QCOMPARE(_web->requestsTo(HELP_RO).size(), 1);
+        } else {
+            _web->heldPaths = QStringList{OPEN_ROOM};
+            loggedIn();
+            auto *rooms = qobject_cast<RoomWindow *>(_root->screen(T::ROOM_LIST_WINDOW));
+            QVERIFY(rooms);
+            QTRY_COMPARE(rooms->tiles().size(), 1);
+            line(QStringLiteral("goPlay"));
+            QTRY_COMPARE(_web->held(), 1);
+            _web->setReply(ROOMS, roomsReply(QStringLiteral("200")));
+            line(QStringLiteral("updateUserData"));
+            QTRY_COMPARE(HeaderWindow::_userRating, QStringLiteral("200"));
+            // The refresh released its own hold only.
+            QVERIFY(busy());
+            _web->letGo();
+        }
+        QTRY_VERIFY(!busy());
     }
 
     void menuKeyTogglesEvenUnderChipStore() {

@@ -69,20 +69,17 @@ void HelpWindow::build() {
     panel->setPos(PANEL_X, BOX_Y);
 
     request(helpPath(Lang::_current_lang));
-    quarlixPoker::setBusy(true);
 }
 
 void HelpWindow::request(const QString &path) {
-    // The reply is taken by no receiver: it must hide the busy indicator even
-    // after the screen is gone, and the guard keeps it off a dropped screen.
+    // Each request holds the busy indicator until it ends; the guard keeps
+    // the end off a dropped screen.
     QPointer<HelpWindow> self(this);
+    const std::shared_ptr<BusyHold> hold = quarlixPoker::holdBusy();
     WebClient::instance().get(BuildSettings::current().helpUrl + path, {}, nullptr,
-                              [self](bool ok, const QString &reply) {
-                                  // A failure after Back makes no further request,
-                                  // so nothing else would hide it.
-                                  const bool gone = !self || self->_closed;
-                                  if (ok || gone) quarlixPoker::setBusy(false);
-                                  if (gone) return;
+                              [self, hold](bool ok, const QString &reply) {
+                                  hold->release();
+                                  if (!self || self->_closed) return;
                                   if (ok) {
                                       self->onXMLLoadComplete(reply);
                                   } else if (!self->_roLoaded) {

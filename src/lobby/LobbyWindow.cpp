@@ -185,14 +185,15 @@ void LobbyWindow::openGame(const QStringList &words) {
                                {QStringLiteral("rated"), words.value(4)},
                                {QStringLiteral("clr"), words.value(5)},
                                {QStringLiteral("mobileType"), QStringLiteral("3")}};
+    // Held until the request ends, also when the lobby is dropped before.
+    const std::shared_ptr<BusyHold> hold = quarlixPoker::holdBusy();
     WebClient::instance().post(BuildSettings::siteAddress(QStringLiteral("/mobile/open-game")), fields, this,
-                               [this](bool ok, const QString &reply) {
+                               [this, hold](bool ok, const QString &reply) {
+                                   hold->release();
                                    if (!ok) {
-                                       // The busy indicator stays until the probe's reload hides it.
                                        sendGameData(QStringLiteral("checkConnection"));
                                        return;
                                    }
-                                   quarlixPoker::setBusy(false);
                                    const XmlDoc doc(reply);
                                    if (!doc.isValid()) return;
                                    // Trimmed: a line break would reach the table's raw auth line.
@@ -200,7 +201,6 @@ void LobbyWindow::openGame(const QStringList &words) {
                                                 doc.text(QStringLiteral("a")).trimmed() + QLatin1Char(' ') +
                                                 doc.text(QStringLiteral("c")).trimmed());
                                });
-    quarlixPoker::setBusy(true);
 }
 
 void LobbyWindow::closeConnections() {

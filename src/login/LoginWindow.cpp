@@ -2,6 +2,7 @@
 
 #include "TabWindow.h"
 #include "login/GuestRequestError.h"
+#include "login/GuestToFacebookError.h"
 #include "platform/FacebookService.h"
 #include "platform/Platform.h"
 #include "platform/SystemBrowser.h"
@@ -49,8 +50,8 @@ constexpr qreal BUTTONS_Y[2] = {290, 350};
 // never moves, sits in the band under it.
 constexpr qreal GUEST_Y = 395;
 // The promotion reply's origin: 10 pixels inside the panel's top-left corner.
-constexpr qreal PROMOTION_X = 480;
-constexpr qreal PROMOTION_Y = 40;
+constexpr int PROMOTION_X = 480;
+constexpr int PROMOTION_Y = 40;
 
 const QString GAME_ID = QStringLiteral("1");
 const QString APP_TYPE = QStringLiteral("0");
@@ -61,6 +62,19 @@ bool refused(const QString &reply) {
 
 int intAttribute(const QDomElement &e, const QString &name) {
     return e.attribute(name).trimmed().toInt();
+}
+
+// A number of the site held to what the 800 x 480 surface can show: sizes up to
+// its extent, places on it (in the screen's units), before anything is drawn.
+constexpr int SURFACE_W = int(quarlixPoker::DESIGN_WIDTH);
+constexpr int SURFACE_H = int(quarlixPoker::DESIGN_HEIGHT);
+int boundedAttribute(const QDomElement &e, const QString &name, int low, int high) {
+    return qBound(low, intAttribute(e, name), high);
+}
+QPointF promotionPlace(const QDomElement &e) {
+    return QPointF(
+        PROMOTION_X + boundedAttribute(e, QStringLiteral("posX"), -PROMOTION_X, SURFACE_W - PROMOTION_X),
+        PROMOTION_Y + boundedAttribute(e, QStringLiteral("posY"), -PROMOTION_Y, SURFACE_H - PROMOTION_Y));
 }
 
 // A 24-bit RGB value, written in decimal or as 0x-prefixed hex.
@@ -187,15 +201,14 @@ void LoginWindow::openRoomList(const QString &cid, const QString &name) {
 
 void LoginWindow::sitePost(const QString &path, const FormFields &fields, bool busy,
                            std::function<void(const QString &)> handler) {
-    if (busy) quarlixPoker::setBusy(true);
-    // An input/output error leaves the busy indicator up for the connection check.
+    const std::shared_ptr<BusyHold> hold = busy ? quarlixPoker::holdBusy() : nullptr;
     WebClient::instance().post(BuildSettings::siteAddress(path), fields, this,
-                               [this, busy, handler = std::move(handler)](bool ok, const QString &reply) {
+                               [this, hold, handler = std::move(handler)](bool ok, const QString &reply) {
+                                   if (hold) hold->release();
                                    if (!ok) {
                                        sendGameData(QStringLiteral("checkConnection"));
                                        return;
                                    }
-                                   if (busy) quarlixPoker::setBusy(false);
                                    handler(reply);
                                });
 }
@@ -217,9 +230,10 @@ void LoginWindow::onLoginClick() {
 }
 
 void LoginWindow::onLoginReply(const QString &reply) {
-    // The first four characters are a prefix of the site's; the cid follows.
-    const QString cid = reply.mid(4);
-    if (refused(reply) || cid.isEmpty()) {
+    // The first four characters are a prefix of the site's; the cid follows,
+    // one word of the room-list command.
+    const QString cid = reply.mid(4).trimmed();
+    if (refused(reply) || cid.isEmpty() || !GameEvent::isCommandWord(cid)) {
         _errorLine->setText(Lang::getLang(QStringLiteral("login error")));
         if (reply == QLatin1String("error=2")) {
             setCaptchaMode(true);
@@ -272,13 +286,28 @@ void LoginWindow::loadCaptcha() {
 
 void LoginWindow::onFacebookClick() {
     FacebookService &facebook = Platform::facebook();
-    if (!facebook.isSupported()) return;
+    if (!facebook.isSupported()) {
+        showFacebookNotSupported();
+        return;
+    }
     // The dialog sends the application to the background and back: the root
     // ignores both while the flag is set.
     quarlixPoker::facebookLogin = true;
     _facebookLoginPending = true;
     _facebookProfilePending = false;
     facebook.login({QStringLiteral("email")});
+}
+
+void LoginWindow::showFacebookNotSupported() {
+    // The settings screen's notice, over the login box where the guest error shows.
+    if (_facebookError) {
+        _facebookError->show(1);
+        return;
+    }
+    _facebookError = new GuestToFacebookError(1, this);
+    _facebookError->setPos(_guestError->pos());
+    _facebookError->setZValue(1);
+    _facebookError->ensureBuilt();
 }
 
 void LoginWindow::onFacebookLoginFinished(bool success) {
@@ -316,16 +345,20 @@ void LoginWindow::onFacebookProfile(const QVariantMap &profile) {
 void LoginWindow::onCheckFacebookReply(const QString &reply) {
     if (refused(reply)) {
         // No account for this identity yet. An empty e-mail still takes its
-        // place as the last word.
-        sendGameData(QStringLiteral("openWindow ") + TabWindow::REGISTRATION_WINDOW + QLatin1Char(' ') +
-                     _facebookProfile.value(QStringLiteral("id")).toString() + QLatin1Char(' ') +
-                     _facebookProfile.value(QStringLiteral("email")).toString());
+        // place as the last word; words that would split go not at all.
+        const QString id = _facebookProfile.value(QStringLiteral("id")).toString();
+        const QString email = _facebookProfile.value(QStringLiteral("email")).toString();
+        if (!GameEvent::isCommandWord(id) || !GameEvent::isCommandWord(email)) return;
+        sendGameData(QStringLiteral("openWindow ") + TabWindow::REGISTRATION_WINDOW + QLatin1Char(' ') + id +
+                     QLatin1Char(' ') + email);
         return;
     }
     const XmlDoc doc(reply);
-    const QString cid = doc.text(QStringLiteral("cid"));
-    if (!doc.isValid() || cid.isEmpty()) return;
-    openRoomList(cid, doc.text(QStringLiteral("username")));
+    const QString cid = doc.text(QStringLiteral("cid")).trimmed();
+    const QString name = doc.text(QStringLiteral("username")).trimmed();
+    if (!doc.isValid() || cid.isEmpty() || !GameEvent::isCommandWord(cid) || !GameEvent::isCommandWord(name))
+        return;
+    openRoomList(cid, name);
 }
 
 // ---------------------------------------------------------------- guest
@@ -354,12 +387,14 @@ void LoginWindow::onRequestGuestReply(const QString &reply) {
 
 void LoginWindow::onConfirmGuestReply(const QString &reply) {
     const XmlDoc doc(reply);
-    const QString cid = doc.text(QStringLiteral("cid"));
-    if (refused(reply) || !doc.isValid() || cid.isEmpty()) {
+    const QString cid = doc.text(QStringLiteral("cid")).trimmed();
+    const QString name = doc.text(QStringLiteral("userName")).trimmed();
+    if (refused(reply) || !doc.isValid() || cid.isEmpty() || !GameEvent::isCommandWord(cid) ||
+        !GameEvent::isCommandWord(name)) {
         _guestError->setVisible(true);
         return;
     }
-    openRoomList(cid, doc.text(QStringLiteral("userName")));
+    openRoomList(cid, name);
 }
 
 // ---------------------------------------------------------------- promotion
@@ -382,14 +417,13 @@ void LoginWindow::onOtherGamesReply(const QString &reply) {
 
 void LoginWindow::addPromotionText(const QDomElement &e) {
     const bool bold = e.attribute(QStringLiteral("bold")) == QLatin1String("1");
-    const int size = intAttribute(e, QStringLiteral("size"));
+    const int size = boundedAttribute(e, QStringLiteral("size"), 0, SURFACE_H);
     TextFormat format(bold ? Fonts::Bold : Fonts::Regular, size > 0 ? size : 12, colourAttribute(e), bold);
     format.align = Qt::AlignHCenter;
-    TextBox *box =
-        Util::createTextBox(PROMOTION_X + intAttribute(e, QStringLiteral("posX")),
-                            PROMOTION_Y + intAttribute(e, QStringLiteral("posY")),
-                            qMax(0, intAttribute(e, QStringLiteral("width"))),
-                            qMax(0, intAttribute(e, QStringLiteral("height"))), true, format, false, this);
+    const QPointF place = promotionPlace(e);
+    TextBox *box = Util::createTextBox(
+        place.x(), place.y(), boundedAttribute(e, QStringLiteral("width"), 0, SURFACE_W),
+        boundedAttribute(e, QStringLiteral("height"), 0, SURFACE_H), true, format, false, this);
     box->setWordWrap(true);
     box->setText(e.text()); // plain text, never markup
     _promotionTexts.append(box);
@@ -399,8 +433,8 @@ void LoginWindow::addPromotionPicture(const QDomElement &e) {
     const QString address = e.text().trimmed();
     if (!Util::isWebAddress(address)) return;
     // The place is taken now, so pictures lie in document order whatever order they load in.
-    HitArea *picture = Util::createHitArea(PROMOTION_X + intAttribute(e, QStringLiteral("posX")),
-                                           PROMOTION_Y + intAttribute(e, QStringLiteral("posY")), 0, 0, this);
+    const QPointF place = promotionPlace(e);
+    HitArea *picture = Util::createHitArea(place.x(), place.y(), 0, 0, this);
     _promotionPictures.append(picture);
     _otherGamesElements.insert(picture, e.attribute(QStringLiteral("link")));
     connect(picture, &HitArea::clicked, this, [this, picture] { onPromotionClick(picture); });

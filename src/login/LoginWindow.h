@@ -12,6 +12,7 @@ class ArtPiece;
 class CustomButton;
 class CustomYellowButton;
 class GuestRequestError;
+class GuestToFacebookError;
 class HitArea;
 class QDomElement;
 class QGraphicsPixmapItem;
@@ -50,6 +51,8 @@ public:
     SkinButton *facebookButton() const { return _facebookButton; }
     CustomYellowButton *guestButton() const { return _guestButton; }
     GuestRequestError *guestError() const { return _guestError; }
+    // The "not supported" notice of the Facebook button; null until first needed.
+    GuestToFacebookError *facebookError() const { return _facebookError; }
     const QList<TextBox *> &promotionTexts() const { return _promotionTexts; }
     const QList<HitArea *> &promotionPictures() const { return _promotionPictures; }
     QString promotionLink(HitArea *picture) const { return _otherGamesElements.value(picture); }
@@ -64,7 +67,7 @@ private:
     void watchSoftKeyboard();
     void openRoomList(const QString &cid, const QString &name);
     // A form POST of a site path; an input/output error raises "checkConnection".
-    // With `busy` the indicator shows until the reply.
+    // With `busy` the indicator is held until the request ends.
     void sitePost(const QString &path, const FormFields &fields, bool busy,
                   std::function<void(const QString &reply)> handler);
 
@@ -75,6 +78,7 @@ private:
     void dropCaptchaPicture();
 
     void onFacebookClick();
+    void showFacebookNotSupported();
     void onFacebookLoginFinished(bool success);
     void onFacebookProfile(const QVariantMap &profile);
     void onFacebookProfileFailed();
@@ -107,6 +111,7 @@ private:
     SkinButton *_facebookButton = nullptr;
     CustomYellowButton *_guestButton = nullptr;
     GuestRequestError *_guestError = nullptr;
+    GuestToFacebookError *_facebookError = nullptr;
     QList<TextBox *> _promotionTexts;
     QList<HitArea *> _promotionPictures;
     QHash<HitArea *, QString> _otherGamesElements;

@@ -49,8 +49,8 @@ void RegisterWindow::onSaveReply(const QString &reply) {
     }
     // The first four characters are not read; with nothing after them no
     // account was made, whatever the reply says.
-    const QString cid = reply.mid(4);
-    if (cid.isEmpty()) return;
+    const QString cid = reply.mid(4).trimmed();
+    if (cid.isEmpty() || !GameEvent::isCommandWord(cid)) return;
     sendGameData(
         QStringLiteral("openWindow %1 %2 %3").arg(TabWindow::ROOM_LIST_WINDOW, cid, typedUserName()));
 }

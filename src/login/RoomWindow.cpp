@@ -60,7 +60,10 @@ RoomWindow::RoomWindow(QGraphicsItem *parent, QRandomGenerator *random)
     : SiteScreen(parent), _random(random ? random : QRandomGenerator::global()) {
     _refreshTimer = new QTimer(this);
     _refreshTimer->setInterval(REFRESH_MS);
-    connect(_refreshTimer, &QTimer::timeout, this, &RoomWindow::loadRooms);
+    // A tick adds no request while one is still out: a slow site gets no pile-up.
+    connect(_refreshTimer, &QTimer::timeout, this, [this] {
+        if (_roomsOut == 0) loadRooms();
+    });
 }
 
 // ---------------------------------------------------------------- building
@@ -152,25 +155,24 @@ void RoomWindow::buildNewsTab() {
 
 void RoomWindow::loadRooms() {
     if (isCleanedUp()) return;
-    // The reply hides the busy indicator even when it comes after the screen
-    // was dropped, and touches the screen only while it lives. A refresh made
-    // while parked shows no indicator, so its reply leaves alone the one
-    // another screen may be showing.
+    // Only a request made while the list is shown holds the busy indicator,
+    // until it ends; the end touches the screen only while it lives.
     QPointer<RoomWindow> self(this);
-    const bool shown = x() == 0;
+    const std::shared_ptr<BusyHold> hold = x() == 0 ? quarlixPoker::holdBusy() : nullptr;
+    ++_roomsOut;
     WebClient::instance().post(
         BuildSettings::siteAddress(QStringLiteral("/mobile/rooms")),
         {{QStringLiteral("cid"), quarlixPoker::cid}, {QStringLiteral("gameName"), QStringLiteral("poker")}},
-        nullptr, [self, shown](bool ok, const QString &reply) {
+        nullptr, [self, hold](bool ok, const QString &reply) {
+            if (hold) hold->release();
+            if (self) --self->_roomsOut;
             const bool alive = self && !self->isCleanedUp();
             if (!ok) {
                 if (alive) self->sendGameData(QStringLiteral("checkConnection"));
                 return;
             }
-            if (shown) quarlixPoker::setBusy(false);
             if (alive) self->onRoomsReply(reply);
         });
-    if (shown) quarlixPoker::setBusy(true);
 }
 
 void RoomWindow::setAdVisibility(bool visible) {
@@ -244,11 +246,14 @@ void RoomWindow::onRoomsReply(const QString &reply) {
     const XmlDoc doc(reply);
     if (!doc.isValid()) return;
     // Direct children of the reply: a room's own level is not the user's.
-    const QString name = doc.text(QStringLiteral("userName"));
-    const QString rating = doc.text(QStringLiteral("rating"));
-    const QString level = doc.text(QStringLiteral("level"));
-    const QString country = doc.text(QStringLiteral("country"));
-    const QString email = doc.text(QStringLiteral("email"));
+    const QString name = doc.text(QStringLiteral("userName")).trimmed();
+    const QString rating = doc.text(QStringLiteral("rating")).trimmed();
+    const QString level = doc.text(QStringLiteral("level")).trimmed();
+    const QString country = doc.text(QStringLiteral("country")).trimmed();
+    const QString email = doc.text(QStringLiteral("email")).trimmed();
+    // Each goes as one word of "userDataChanged": one that would split is no profile.
+    for (const QString &word : {name, rating, level, country, email})
+        if (!GameEvent::isCommandWord(word)) return;
     if (name != HeaderWindow::_userName || rating != HeaderWindow::_userRating ||
         level != HeaderWindow::_userLevel || country != HeaderWindow::_userCountry) {
         sendGameData(QStringList{QStringLiteral("userDataChanged"), name, rating, level, country, email}.join(
@@ -290,6 +295,7 @@ void RoomWindow::addRoom(const QDomElement &room) {
         if (takesInput()) openRoom(id, QStringLiteral("0"));
     });
     _tiles.append(element);
+    _tilesById.insert(id, element);
 }
 
 QString RoomWindow::choosePicture() const {
@@ -308,9 +314,7 @@ QString RoomWindow::choosePicture() const {
 }
 
 RoomElement *RoomWindow::tile(int roomId) const {
-    for (RoomElement *room : _tiles)
-        if (room->getRoomId() == roomId) return room;
-    return nullptr;
+    return _tilesById.value(roomId);
 }
 
 QList<QPointF> RoomWindow::gridPositions(int count) {
@@ -433,18 +437,23 @@ void RoomWindow::openRoom(int roomId, const QString &flag) {
              true, [this, flag](const QString &reply) {
                  const XmlDoc doc(reply);
                  if (!doc.isValid()) return;
-                 // Not tested: empty credentials go as empty words.
-                 sendGameData(QStringLiteral("openLobby ") + doc.text(QStringLiteral("a")) +
-                              QLatin1Char(' ') + doc.text(QStringLiteral("c")) + QLatin1Char(' ') + flag);
+                 // Not tested: empty credentials go as empty words; ones that would split go not at all.
+                 const QString a = doc.text(QStringLiteral("a")).trimmed();
+                 const QString c = doc.text(QStringLiteral("c")).trimmed();
+                 if (!GameEvent::isCommandWord(a) || !GameEvent::isCommandWord(c)) return;
+                 sendGameData(QStringLiteral("openLobby ") + a + QLatin1Char(' ') + c + QLatin1Char(' ') +
+                              flag);
              });
 }
 
 void RoomWindow::requestGift() {
     sitePost(QStringLiteral("/mobile/generate-slot-machine-data"),
              {{QStringLiteral("appType"), QStringLiteral("0")}, {QStringLiteral("cid"), quarlixPoker::cid}},
-             false, [this](const QString &reply) {
-                 // Gift, game, bonus and points.
-                 if (reply.contains(QLatin1String("error")) || reply.split(QLatin1Char('_')).size() != 4)
+             false, [this](const QString &text) {
+                 // Gift, game, bonus and points, as one word.
+                 const QString reply = text.trimmed();
+                 if (reply.contains(QLatin1String("error")) || reply.split(QLatin1Char('_')).size() != 4 ||
+                     !GameEvent::isCommandWord(reply))
                      return;
                  sendGameData(QStringLiteral("openWindow slotmachineWindow ") + reply);
              });

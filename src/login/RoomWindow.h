@@ -4,6 +4,7 @@
 #include "login/StatsWindow.h"
 #include "util/DragScroll.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -117,8 +118,12 @@ private:
 
     QRandomGenerator *_random;
     QTimer *_refreshTimer = nullptr;
+    // Rooms requests sent and not yet ended.
+    int _roomsOut = 0;
 
     QList<RoomElement *> _tiles;
+    // The same tiles by room id, so a long reply is matched in linear time.
+    QHash<int, RoomElement *> _tilesById;
     QGraphicsRectItem *_mask = nullptr;
     QGraphicsRectItem *_tileView = nullptr;
     QGraphicsRectItem *_tileContent = nullptr;

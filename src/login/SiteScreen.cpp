@@ -24,10 +24,9 @@ void SiteScreen::siteGet(const QString &path, const FormFields &query, bool busy
 void SiteScreen::track(bool post, const QString &path, const FormFields &fields, bool busy,
                        ReplyHandler handler) {
     QPointer<SiteScreen> self(this);
-    // No receiver: the handler must run even when the screen has gone, so that
-    // the busy indicator it showed does not stay up over the next screen.
-    auto done = [self, busy, handler = std::move(handler)](bool ok, const QString &text) {
-        if (ok && busy) quarlixPoker::setBusy(false);
+    const std::shared_ptr<BusyHold> hold = busy ? quarlixPoker::holdBusy() : nullptr;
+    auto done = [self, hold, handler = std::move(handler)](bool ok, const QString &text) {
+        if (hold) hold->release();
         if (!self || self->_cleanedUp) return;
         if (!ok) {
             self->sendGameData(QStringLiteral("checkConnection"));
@@ -40,5 +39,4 @@ void SiteScreen::track(bool post, const QString &path, const FormFields &fields,
         WebClient::instance().post(address, fields, nullptr, std::move(done));
     else
         WebClient::instance().get(address, fields, nullptr, std::move(done));
-    if (busy) quarlixPoker::setBusy(true);
 }

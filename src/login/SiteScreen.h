@@ -5,9 +5,9 @@
 
 #include <functional>
 
-// A screen that asks the site for what it shows. A reply that comes after
-// cleanUp (or after the screen is gone) still hides the busy indicator it
-// showed, and reaches nothing else.
+// A screen that asks the site for what it shows. A request that shows the
+// busy indicator holds it until the request ends, also when that comes after
+// cleanUp (or after the screen is gone); such a late end reaches nothing else.
 class SiteScreen : public BaseWindow {
     Q_OBJECT
 public:
@@ -18,9 +18,9 @@ public:
 
 protected:
     using ReplyHandler = std::function<void(const QString &reply)>;
-    // A form POST or a GET of a site path. An input/output error raises
-    // "checkConnection" and leaves the busy indicator as it is; a reply hides
-    // it (when it was shown for this request) and then goes to the handler.
+    // A form POST or a GET of a site path, with `busy` holding the busy
+    // indicator until the request ends. An input/output error raises
+    // "checkConnection"; a reply goes to the handler.
     void sitePost(const QString &path, const FormFields &fields, bool busy, ReplyHandler handler);
     void siteGet(const QString &path, const FormFields &query, bool busy, ReplyHandler handler);
 

@@ -68,17 +68,17 @@ void PushNotificationService::sendToken(const QString &token) {
 
 void PushNotificationService::loadPushNotificationStatus(Callback callback) {
     _callback = std::move(callback);
+    const std::shared_ptr<BusyHold> hold = quarlixPoker::holdBusy();
     WebClient::instance().post(site("/mobile/push-notification-status"),
                                {{QStringLiteral("cid"), quarlixPoker::cid},
                                 {QStringLiteral("gameId"), GAME_ID},
                                 {QStringLiteral("deviceId"), quarlixPoker::DEVICE_ID}},
-                               this, [this](bool ok, const QString &text) {
+                               this, [this, hold](bool ok, const QString &text) {
+                                   hold->release();
                                    if (!ok) return;
                                    _currentStatus = statusFromReply(text);
                                    if (_callback) _callback();
                                });
-    // Shown here and hidden by the caller's own reply.
-    quarlixPoker::setBusy(true);
 }
 
 void PushNotificationService::togglePushNotificationStatus(Callback callback) {

@@ -113,12 +113,12 @@ private slots:
         if (firstTab.isEmpty()) {
             QCOMPARE(log->lines, QStringList{QStringLiteral("game:checkConnection")});
             QVERIFY(w->tabs().isEmpty());
-            QVERIFY(_busy->isVisible());
         } else {
             QVERIFY(log->lines.isEmpty());
             QCOMPARE(w->tabs().first()->categoryName(), firstTab);
-            QVERIFY(!_busy->isVisible());
         }
+        // Each request held the busy indicator until it ended.
+        QVERIFY(!_busy->isVisible());
         delete log;
     }
 

@@ -304,23 +304,22 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("raised");
-        QTest::addColumn<bool>("busyAfter");
-        QTest::newRow("plain error text") << "error 3" << 200 << QString() << false;
-        QTest::newRow("no credentials") << "<r/>" << 200 << "openGame  " << false;
-        QTest::newRow("io error") << "" << 500 << "checkConnection" << true;
+        QTest::newRow("plain error text") << "error 3" << 200 << QString();
+        QTest::newRow("no credentials") << "<r/>" << 200 << "openGame  ";
+        QTest::newRow("io error") << "" << 500 << "checkConnection";
     }
     void openGameReply() {
         QFETCH(QString, reply);
         QFETCH(int, status);
         QFETCH(QString, raised);
-        QFETCH(bool, busyAfter);
         _web->setReply(OPEN_GAME, reply);
         _web->setStatus(OPEN_GAME, status);
         open();
         serve({"eAici alice 1500 x ro", "creeaza 12 0 30 t 100"});
         emit card(12)->joinButton()->clicked();
         QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(_busy->isVisible() == busyAfter, 5000);
+        // Whatever the end, the request's hold on the busy indicator ends with it.
+        QTRY_VERIFY_WITH_TIMEOUT(!_busy->isVisible(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(raised.isEmpty() || _bus.contains(raised), 5000);
         if (raised.isEmpty()) QVERIFY(_bus.isEmpty());
     }
@@ -354,14 +353,17 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(Fields, expected);
         HeaderWindow::_userRating = rating;
-        // A failing reply leaves the busy indicator up: it shows whether a request was made.
         _web->setStatus(OPEN_GAME, 500);
         open(flag);
         QCOMPARE(_w->goAndPlayTimer()->interval(), LobbyWindow::PLAY_NOW_MS);
         // The header's points count, not the lobby's.
         serve(QStringList{"eAici alice 0 x ro"} + lines);
-        QCOMPARE(_busy->isVisible(), !expected.isEmpty());
-        if (expected.isEmpty()) return;
+        if (expected.isEmpty()) {
+            // The one chance to play at once is still unused, and nothing was asked.
+            QCOMPARE(_w->goAndPlay(), flag == QLatin1String("1"));
+            QVERIFY(_web->requestsTo(OPEN_GAME).isEmpty());
+            return;
+        }
         QVERIFY(!_w->goAndPlay() && !_w->goAndPlayTimer()->isActive());
         QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, 5000);
         QCOMPARE(_web->requestsTo(OPEN_GAME).first().fields, expected);

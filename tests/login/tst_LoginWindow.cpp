@@ -9,6 +9,7 @@
 
 #include "TabWindow.h"
 #include "login/GuestRequestError.h"
+#include "login/GuestToFacebookError.h"
 #include "login/LoginWindow.h"
 #include "platform/Platform.h"
 #include "quarlixPoker.h"
@@ -211,6 +212,16 @@ private slots:
         QTest::newRow("empty reply") << "ana"
                                      << ""
                                      << "";
+        // The cid is one word of the command line.
+        QTest::newRow("line feed after the cid") << "ana"
+                                                 << "cid=K7f3\r\n"
+                                                 << "openWindow roomListWindow K7f3 ana";
+        QTest::newRow("blank inside the cid") << "ana"
+                                              << "cid=K7 f3"
+                                              << "";
+        QTest::newRow("control inside the cid") << "ana"
+                                                << "cid=K7\x01" "f3"
+                                                << "";
     }
     void loginReply() {
         QFETCH(QString, typed);
@@ -294,7 +305,7 @@ private slots:
         _web->setStatus(LOGIN, 500);
         tap(_login->loginButton());
         QTRY_COMPARE(_lines, QStringList{QStringLiteral("checkConnection")});
-        QVERIFY(quarlixPoker::loadAnimation->isVisible()); // stays until a later reply
+        QVERIFY(!quarlixPoker::loadAnimation->isVisible()); // the request's end releases it
         QCOMPARE(_login->errorLine()->text(), QString());
     }
 
@@ -304,9 +315,20 @@ private slots:
         _facebook.supported = false;
         _facebook.calls.clear();
         remakeLogin();
+        QVERIFY(!_login->facebookError());
         tap(_login->facebookButton());
         QCOMPARE(_facebook.calls, QStringList());
         QVERIFY(!quarlixPoker::facebookLogin);
+        // The settings screen's notice, with its "ok".
+        GuestToFacebookError *notice = _login->facebookError();
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->type(), 1);
+        QCOMPARE(notice->message()->text(), Lang::getLang(QStringLiteral("guest_to_facebook_error_1")));
+        tap(notice->okButton());
+        QVERIFY(!notice->isVisible());
+        tap(_login->facebookButton());
+        QCOMPARE(_login->facebookError(), notice);
+        QVERIFY(notice->isVisible());
     }
 
     void facebook_data() {
@@ -347,6 +369,24 @@ private slots:
                                 << "a@b.c"
                                 << "<r><username>fbana</username></r>"
                                 << "";
+        // Each word of the command line stays one word, or the reply is not taken.
+        QTest::newRow("user name with a blank") << "profile"
+                                                << "a@b.c"
+                                                << "<r><cid>C9</cid><username>bob x</username></r>"
+                                                << "";
+        QTest::newRow("cid with a line feed inside") << "profile"
+                                                     << "a@b.c"
+                                                     << "<r><cid>C\n9</cid><username>fbana</username></r>"
+                                                     << "";
+        QTest::newRow("blanks around are no part")
+            << "profile"
+            << "a@b.c"
+            << "<r><cid>\n C9 </cid><username> fbana\n</username></r>"
+            << "openWindow roomListWindow C9 fbana";
+        QTest::newRow("no account, e-mail with a blank") << "profile"
+                                                         << "a b@c.d"
+                                                         << "error"
+                                                         << "";
     }
     void facebook() {
         QFETCH(QString, outcome);
@@ -438,6 +478,11 @@ private slots:
                                                      << "ok" << true;
         QTest::newRow("confirmation without cid") << "token"
                                                   << "<r><userName>guest_9</userName></r>" << true;
+        QTest::newRow("user name with a blank")
+            << "token"
+            << "<r><cid>G1</cid><userName>guest 9</userName></r>" << true;
+        QTest::newRow("cid with a tab") << "token"
+                                        << "<r><cid>G\t1</cid><userName>guest_9</userName></r>" << true;
     }
     void guestRefused() {
         QFETCH(QString, requestReply);
@@ -516,6 +561,44 @@ private slots:
         QCOMPARE(_browser.opened, QStringList{QStringLiteral("https://site.example/tabla")});
         tap(file);
         QCOMPARE(_browser.opened.size(), 1);
+    }
+
+    void promotionNumbersHeldToTheSurface_data() {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QPointF>("pos");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("fontSize");
+        QTest::newRow("as sent") << "posX='10' posY='20' width='200' height='40' size='16'" << QPointF(490, 60)
+                                 << QSizeF(200, 40) << 16.0;
+        QTest::newRow("a box over a billion high")
+            << "posX='0' posY='0' width='280' height='1442783647' size='14'" << QPointF(480, 40)
+            << QSizeF(280, 480) << 14.0;
+        QTest::newRow("wide box, huge font")
+            << "posX='0' posY='0' width='100000' height='30' size='100000'" << QPointF(480, 40) << QSizeF(800, 30)
+            << 480.0;
+        QTest::newRow("far right and down") << "posX='100000' posY='2000000000' width='10' height='10' size='12'"
+                                            << QPointF(800, 480) << QSizeF(10, 10) << 12.0;
+        QTest::newRow("far left and up") << "posX='-100000' posY='-2000000000' width='10' height='10' size='12'"
+                                         << QPointF(0, 0) << QSizeF(10, 10) << 12.0;
+        QTest::newRow("below zero") << "posX='0' posY='0' width='-5' height='-5' size='-3'" << QPointF(480, 40)
+                                    << QSizeF(0, 0) << 12.0;
+    }
+    void promotionNumbersHeldToTheSurface() {
+        QFETCH(QString, attributes);
+        QFETCH(QPointF, pos);
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, fontSize);
+        _web->setReply(OTHER_GAMES, QStringLiteral("<games><text %1>Promo</text>"
+                                                   "<img %1>%2/promo/none.ppm</img></games>")
+                                        .arg(attributes, _web->url()));
+        remakeLogin();
+        QTRY_COMPARE(_login->promotionTexts().size(), 1);
+        TextBox *box = _login->promotionTexts().first();
+        QCOMPARE(box->pos(), pos);
+        QCOMPARE(QSizeF(box->width(), box->height()), size);
+        QCOMPARE(box->defaultTextFormat().size, fontSize);
+        QCOMPARE(_login->promotionPictures().size(), 1);
+        QCOMPARE(_login->promotionPictures().first()->pos(), pos);
     }
 
     void promotionNotADocument() {

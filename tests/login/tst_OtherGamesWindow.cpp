@@ -229,7 +229,7 @@ private slots:
         ScreenStage stage;
         auto *w = stage.add(new OtherGamesWindow);
         QTRY_COMPARE_WITH_TIMEOUT(stage.lines, QStringList{"checkConnection"}, 5000);
-        QVERIFY(stage.busy->isVisible());
+        QVERIFY(!stage.busy->isVisible()); // the request's end releases it
         QCOMPARE(w->tiles().size(), 0);
     }
 

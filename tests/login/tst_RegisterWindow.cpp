@@ -244,6 +244,11 @@ private slots:
                                       << "" << before;
         QTest::newRow("code not exact") << "error 2 "
                                         << "" << before;
+        // The cid is one word of the command line.
+        QTest::newRow("line feed after the cid") << "cid=Z9\n"
+                                                 << "openWindow roomListWindow Z9 ana" << before;
+        QTest::newRow("blank inside the cid") << "cid=Z 9"
+                                              << "" << before;
     }
     void create() {
         QFETCH(QString, reply);
@@ -373,7 +378,7 @@ private slots:
         w->errorLine()->setText(QStringLiteral("before"));
         save(stage, w);
         QTRY_COMPARE_WITH_TIMEOUT(stage.lines, QStringList{"checkConnection"}, 5000);
-        QVERIFY(stage.busy->isVisible()); // stays until a later reply
+        QVERIFY(!stage.busy->isVisible()); // the request's end releases it
         QCOMPARE(w->errorLine()->text(), QStringLiteral("before"));
         QVERIFY(w->saveButton()->isEnabled());
     }

@@ -3,7 +3,7 @@
 #include "FakeAds.h"
 #include "FakeDeviceControl.h"
 #include "FakePush.h"
-#include "FakeWebService.h"
+#include "HoldingWebService.h"
 #include "RecordingScreens.h"
 
 #include "HeaderWindow.h"
@@ -75,7 +75,7 @@ public:
 
 class tst_RoomWindow : public QObject {
     Q_OBJECT
-    FakeWebService _web;
+    HoldingWebService _web;
     FakeAds _ads;
     FakePush _push;
     FakeDeviceControl _device;
@@ -153,6 +153,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(_view.get()));
     }
     void cleanup() {
+        _web.heldPaths.clear();
+        _web.letGo();
         _view.reset(); // the scene goes with it, and the entry object with the scene
         _root = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -221,6 +223,62 @@ private slots:
         QCOMPARE(rooms()->levelText()->text(), level);
     }
 
+    void profileWordsThatWouldSplit_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("rating");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("userLine"); // empty: the reply is unusable
+        QTest::newRow("blank in the name") << "bob x"
+                                           << "2" << "9" << "1"
+                                           << "b@x.org" << "";
+        QTest::newRow("blank in the points") << "ana"
+                                             << "1 600" << "4" << "1"
+                                             << "a@x.org" << "";
+        QTest::newRow("tab in the level") << "ana"
+                                          << "1600" << "4\t5" << "1"
+                                          << "a@x.org" << "";
+        QTest::newRow("line feed in the country") << "ana"
+                                                  << "1600" << "4" << "1\n2"
+                                                  << "a@x.org" << "";
+        QTest::newRow("blank in the e-mail") << "ana"
+                                             << "1600" << "4" << "1"
+                                             << "a b@x.org" << "";
+        QTest::newRow("blanks around are no part") << " ana\n"
+                                                   << " 1600 " << "4" << "1"
+                                                   << " a@x.org " << "ana - 1600 points";
+    }
+    void profileWordsThatWouldSplit() {
+        QFETCH(QString, name);
+        QFETCH(QString, rating);
+        QFETCH(QString, level);
+        QFETCH(QString, country);
+        QFETCH(QString, email);
+        QFETCH(QString, userLine);
+        LOG_IN(roomsReply({"1:10"}));
+        QCOMPARE(_root->header()->userLine(), QString("ana - 1500 points"));
+        _web.setReply(ROOMS, QStringLiteral("<r><room><roomId>1</roomId><name>Room 1</name><level>5</level>"
+                                            "<playersOnline>50</playersOnline></room><userName>%1</userName>"
+                                            "<rating>%2</rating><level>%3</level><country>%4</country>"
+                                            "<email>%5</email><usersOnline>231</usersOnline></r>")
+                                 .arg(name, rating, level, country, email));
+        rooms()->loadRooms();
+        roundTrip();
+        if (userLine.isEmpty()) {
+            // Nothing of the reply is taken: the profile, the tiles and the count stay.
+            QCOMPARE(_root->header()->userLine(), QString("ana - 1500 points"));
+            QCOMPARE(HeaderWindow::_userLevel, QString("4"));
+            QCOMPARE(HeaderWindow::_userEmail, QString("ana@example.org"));
+            QCOMPARE(rooms()->tile(1)->getUersOnline(), 10);
+            QCOMPARE(rooms()->onlineText()->text(), QString("230"));
+            return;
+        }
+        QCOMPARE(_root->header()->userLine(), userLine);
+        QCOMPARE(HeaderWindow::_userEmail, QString("a@x.org"));
+        QCOMPARE(rooms()->tile(1)->getUersOnline(), 50);
+    }
+
     void logoutOnExactlyError1_data() {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<bool>("logout");
@@ -280,6 +338,48 @@ private slots:
         QVERIFY(!rooms());
     }
 
+    void refreshWaitsForTheRequestOut() {
+        LOG_IN(roomsReply({"1:10"}));
+        _web.heldPaths = QStringList{ROOMS};
+        QTimer *timer = rooms()->refreshTimer();
+        int ticks = 0;
+        connect(timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        timer->setInterval(20);
+        timer->start();
+        QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, 5000);
+        const int first = ticks;
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= first + 5, 5000);
+        QCOMPARE(_web.held(), 1);
+        roundTrip(); // nothing more on its way
+        QCOMPARE(_web.held(), 1);
+        // Once it ends, the ticks ask again.
+        _web.letGo();
+        QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, 5000);
+    }
+
+    void roomsFoundByIdWithoutAWalk() {
+        // A long list, its ids out of order and one of them twice.
+        QStringList list;
+        for (int i = 3000; i >= 1; --i)
+            list << QString("%1:%2").arg(i).arg(i % 90);
+        list << "1500:7";
+        LOG_IN(roomsReply(list));
+        RoomWindow *w = rooms();
+        QCOMPARE(w->tiles().size(), qsizetype(3000));
+        QCOMPARE(w->tile(1500)->getUersOnline(), 7);
+        QCOMPARE(w->tile(1)->getRoomId(), 1);
+        QVERIFY(!w->tile(3001));
+        // Finding a room by its id does not walk the list: a million look-ups
+        // of the rooms listed last take a moment, not seconds.
+        QElapsedTimer clock;
+        clock.start();
+        qsizetype found = 0;
+        for (int k = 0; k < 1000000; ++k)
+            found += w->tile(1 + k % 2) != nullptr;
+        QCOMPARE(found, qsizetype(1000000));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    }
+
     void goPlayChoosesRoom_data() {
         QTest::addColumn<QStringList>("roomList");
         QTest::addColumn<QString>("chosen");
@@ -324,6 +424,32 @@ private slots:
         QCOMPARE(_web.requestsTo(OPEN_ROOM).size(), 1);
         QCOMPARE(_web.requestsTo(OPEN_ROOM).first().field("param"), QString("10"));
         QCOMPARE(_root->currentWindowId(), T::ROOM_WINDOW);
+    }
+
+    void openRoomCredentialWords_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QStringList>("args"); // empty: no lobby
+        QTest::newRow("as sent") << "<r><a>A1</a><c>C1</c></r>" << QStringList{"A1", "C1", "0"};
+        QTest::newRow("blanks around are no part")
+            << "<r><a>\n  A1\n</a><c> C1 </c></r>" << QStringList{"A1", "C1", "0"};
+        QTest::newRow("a blank inside") << "<r><a>A 1</a><c>C1</c></r>" << QStringList{};
+        QTest::newRow("a tab inside") << "<r><a>A1</a><c>C\t1</c></r>" << QStringList{};
+    }
+    void openRoomCredentialWords() {
+        QFETCH(QString, reply);
+        QFETCH(QStringList, args);
+        LOG_IN(roomsReply({"10:40"}));
+        _web.setReply(OPEN_ROOM, reply);
+        tap(rooms()->tile(10));
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(OPEN_ROOM).size(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!busy()->isVisible(), 5000);
+        if (args.isEmpty()) {
+            QVERIFY(!only(T::ROOM_WINDOW));
+            QCOMPARE(_root->currentWindowId(), T::ROOM_LIST_WINDOW);
+            return;
+        }
+        QVERIFY(only(T::ROOM_WINDOW));
+        QCOMPARE(only(T::ROOM_WINDOW)->args, args);
     }
 
     void fullRoomTogglesWithItsCount() {
@@ -422,6 +548,9 @@ private slots:
         QTest::newRow("three parts") << "3_1_500" << false;
         QTest::newRow("five parts") << "1_2_3_4_5" << false;
         QTest::newRow("an error") << "error_1_2_3" << false;
+        // One word of the command line, or nothing.
+        QTest::newRow("a blank inside") << "3_1_500 7_1200" << false;
+        QTest::newRow("a line feed inside") << "3_1_500\n7_1200" << false;
     }
     void giftHandOver() {
         QFETCH(QString, reply);

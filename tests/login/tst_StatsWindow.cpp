@@ -147,8 +147,8 @@ private slots:
         QStringList lines;
         StatsWindow *panel = open(&lines);
         QTRY_COMPARE_WITH_TIMEOUT(lines, QStringList{"checkConnection"}, 5000);
-        // The busy indicator stays until another reply hides it; the values stay empty.
-        QVERIFY(_busy->isVisible());
+        // The request's end releases the busy indicator; the values stay empty.
+        QVERIFY(!_busy->isVisible());
         QCOMPARE(panel->valueText(0)->text(), QString());
     }
 

@@ -192,8 +192,8 @@ private slots:
         QCOMPARE(PushNotificationService::statusFromReply(reply), status);
         QCOMPARE(web.requestsTo(STATUS).first().fields,
                  (Fields{{"cid", "c1"}, {"gameId", "1"}, {"deviceId", "00000"}}));
-        // This request never hides the busy indicator.
-        QVERIFY(busy->isVisible());
+        // The request held the busy indicator until it ended.
+        QVERIFY(!busy->isVisible());
     }
 
     void failedStatusNeverCallsBack() {
