@@ -1,5 +1,6 @@
 #include "game/GameWindow.h"
 
+#include "GameEvent.h"
 #include "HeaderWindow.h"
 #include "game/ErrorWindow.h"
 #include "game/SocketManager.h"
@@ -106,9 +107,11 @@ void GameWindow::onDisconnectRequested(const QString &key) {
 }
 
 void GameWindow::onMyRating(const QString &scoreWord) {
-    sendGameData(QStringLiteral("userDataChanged ") + HeaderWindow::_userName + QLatin1Char(' ') + scoreWord +
-                 QLatin1Char(' ') + HeaderWindow::_userLevel + QLatin1Char(' ') + HeaderWindow::_userCountry +
-                 QLatin1Char(' ') + HeaderWindow::_userEmail);
+    // A control character would travel inside the header's command line.
+    if (GameEvent::isCommandWord(scoreWord))
+        sendGameData(QStringLiteral("userDataChanged ") + HeaderWindow::_userName + QLatin1Char(' ') +
+                     scoreWord + QLatin1Char(' ') + HeaderWindow::_userLevel + QLatin1Char(' ') +
+                     HeaderWindow::_userCountry + QLatin1Char(' ') + HeaderWindow::_userEmail);
     // Only a real zero: a word that is no number must not end the table.
     if (GameProperties::readScore(scoreWord) == 0 && !_discTimer.isActive()) _discTimer.start();
 }

@@ -1,5 +1,6 @@
 #include "lobby/LobbyWindow.h"
 
+#include "GameEvent.h"
 #include "HeaderWindow.h"
 #include "game/SocketManager.h"
 #include "lobby/ErrorWindow.h"
@@ -196,10 +197,12 @@ void LobbyWindow::openGame(const QStringList &words) {
                                    }
                                    const XmlDoc doc(reply);
                                    if (!doc.isValid()) return;
-                                   // Trimmed: a line break would reach the table's raw auth line.
-                                   sendGameData(QStringLiteral("openGame ") +
-                                                doc.text(QStringLiteral("a")).trimmed() + QLatin1Char(' ') +
-                                                doc.text(QStringLiteral("c")).trimmed());
+                                   // Trimmed: a line break would reach the table's raw auth line;
+                                   // a blank inside would shift the command's words.
+                                   const QString a = doc.text(QStringLiteral("a")).trimmed();
+                                   const QString c = doc.text(QStringLiteral("c")).trimmed();
+                                   if (!GameEvent::isCommandWord(a) || !GameEvent::isCommandWord(c)) return;
+                                   sendGameData(QStringLiteral("openGame ") + a + QLatin1Char(' ') + c);
                                });
 }
 

@@ -160,6 +160,13 @@ private slots:
         if (!stalled) QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
     }
 
+    // A score word the header's command line could not carry as one word.
+    void ratingThatWouldSplit() {
+        open();
+        serve({"rating me 5\t00", "rating me 700"});
+        QCOMPARE(_bus, QStringList{"userDataChanged Ion 700 5 RO "});
+    }
+
     void outOfPoints_data() {
         QTest::addColumn<QStringList>("ratings");
         QTest::addColumn<bool>("fires");

@@ -306,6 +306,9 @@ private slots:
         QTest::addColumn<QString>("raised");
         QTest::newRow("plain error text") << "error 3" << 200 << QString();
         QTest::newRow("no credentials") << "<r/>" << 200 << "openGame  ";
+        QTest::newRow("credentials trimmed") << "<r><a> A1\n</a><c>\tC1 </c></r>" << 200 << "openGame A1 C1";
+        QTest::newRow("a credential that would split") << "<r><a>A1 x</a><c>C1</c></r>" << 200 << QString();
+        QTest::newRow("a control character") << "<r><a>A1</a><c>C\t1</c></r>" << 200 << QString();
         QTest::newRow("io error") << "" << 500 << "checkConnection";
     }
     void openGameReply() {
