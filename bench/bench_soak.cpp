@@ -29,6 +29,8 @@ int main(int argc, char **argv) {
     Journey j;
     j.fastReady = true;
     j.botDelayMs = 40;
+    // Memory over many hands: the showdown's pause only stretches the run.
+    j.showdownMs = 0;
     if (!j.startStandin()) return 1;
     // The soak is about the client's memory, not the user's luck.
     j.standin->site()->account(QStringLiteral("demo"))->points = 100000000;

@@ -96,6 +96,7 @@ public:
         o.site.giftOn = gift;
         o.site.timing.botDelayMs = botDelayMs;
         o.site.timing.betweenHandsMs = 500;
+        o.site.timing.showdownMs = showdownMs;
         standin = std::make_unique<Standin>(o);
         QString why;
         if (!standin->start(&why)) return fail(why);
@@ -300,6 +301,7 @@ public:
     bool fastReady = false;
     bool gift = false; // the day's gift, which opens the slot machine after the login
     int botDelayMs = 150;
+    int showdownMs = PokerTable::Timing().showdownMs;
 
     // The next opening turn is left to the turn timer: the client folds by itself.
     bool automaticMove() {
