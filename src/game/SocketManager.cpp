@@ -22,18 +22,18 @@ SocketManager::SocketManager(CredentialSource credentials, QObject *parent)
     // stays bounded: past it the server is held back.
     _socket->setReadBufferSize(MAX_PENDING_BYTES);
 
-    _connectWait = new QTimer(this);
-    _connectWait->setSingleShot(true);
-    _connectWait->setInterval(CONNECT_TIMEOUT_MS);
-    QObject::connect(_connectWait, &QTimer::timeout, this, [this] {
-        if (_state == State::Connecting) fail();
-    });
-    _authWait = new QTimer(this);
-    _authWait->setSingleShot(true);
-    _authWait->setInterval(AUTH_TIMEOUT_MS);
-    QObject::connect(_authWait, &QTimer::timeout, this, [this] {
-        if (_state == State::Connected) fail();
-    });
+    // A wait that fails the connection when it runs out while still in its state.
+    const auto wait = [this](int ms, State during) {
+        auto *timer = new QTimer(this);
+        timer->setSingleShot(true);
+        timer->setInterval(ms);
+        QObject::connect(timer, &QTimer::timeout, this, [this, during] {
+            if (_state == during) fail();
+        });
+        return timer;
+    };
+    _connectWait = wait(CONNECT_TIMEOUT_MS, State::Connecting);
+    _authWait = wait(AUTH_TIMEOUT_MS, State::Connected);
     _nextSlice = new QTimer(this);
     _nextSlice->setSingleShot(true);
     _nextSlice->setInterval(0);

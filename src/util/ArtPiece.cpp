@@ -3,6 +3,7 @@
 #include "util/AssetClasses.h"
 #include "util/Fonts.h"
 #include "util/FrameTicker.h"
+#include "util/ScaledPixmapCache.h"
 
 #include <QGraphicsTextItem>
 #include <QPainter>
@@ -21,8 +22,6 @@ qreal deviceScale(const QPainter *painter) {
     return qBound(0.125, std::ceil(s * 8 - 0.01) / 8, 8.0);
 }
 
-constexpr int BlitBandRows = 90;
-
 // Whether v / ratio times ratio gives v back exactly.
 bool exactOver(qreal v, qreal ratio) {
     return std::fma(v / ratio, ratio, -v) == 0;
@@ -34,9 +33,9 @@ bool exactOver(qreal v, qreal ratio) {
 // sizes at a fractional ratio.
 bool copiesExactly(const QSize &pixels, qreal ratio) {
     if (!exactOver(pixels.width(), ratio)) return false;
-    for (int top = 0; top < pixels.height(); top += BlitBandRows)
-        if (!exactOver(top, ratio) || !exactOver(qMin(BlitBandRows, pixels.height() - top), ratio))
-            return false;
+    constexpr int rows = ScaledPixmapCache::BAND_ROWS;
+    for (int top = 0; top < pixels.height(); top += rows)
+        if (!exactOver(top, ratio) || !exactOver(qMin(rows, pixels.height() - top), ratio)) return false;
     return true;
 }
 } // namespace
@@ -205,28 +204,19 @@ void ArtPiece::drawFrame(QPainter *painter) const {
     // into faint seams across it.
     const QPointF device = t.map(_origin);
     const QPoint at(qRound(device.x()), qRound(device.y()));
-    // In bands of fewer rows than the raster engine hands to its worker
-    // threads when it blends through its span path (under a clip of several
-    // rectangles, or when scaling): waking them costs more than a band takes.
+    if (copiesExactly(_pixmap.size(), ratio)) {
+        ScaledPixmapCache::copyInBands(painter, at, _pixmap);
+        return;
+    }
+    // Scaled, in bands as short as a plain copy's.
     const int rows = _pixmap.height();
     const qreal width = _pixmap.width();
     painter->save();
-    if (copiesExactly(_pixmap.size(), ratio)) {
-        // Through a translation only and without the smooth-transform hint the
-        // raster engine blends an unclipped picture directly.
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
-        for (int top = 0; top < rows; top += BlitBandRows) {
-            const QRectF band(0, top, width, qMin(BlitBandRows, rows - top));
-            painter->drawPixmap(band, _pixmap, band);
-        }
-    } else {
-        painter->setWorldTransform(QTransform(ratio, 0, 0, ratio, at.x(), at.y()));
-        for (int top = 0; top < rows; top += BlitBandRows) {
-            const int h = qMin(BlitBandRows, rows - top);
-            painter->drawPixmap(QRectF(0, top / ratio, width / ratio, h / ratio), _pixmap,
-                                QRectF(0, top, width, h));
-        }
+    painter->setWorldTransform(QTransform(ratio, 0, 0, ratio, at.x(), at.y()));
+    for (int top = 0; top < rows; top += ScaledPixmapCache::BAND_ROWS) {
+        const int h = qMin(ScaledPixmapCache::BAND_ROWS, rows - top);
+        painter->drawPixmap(QRectF(0, top / ratio, width / ratio, h / ratio), _pixmap,
+                            QRectF(0, top, width, h));
     }
     painter->restore();
 }

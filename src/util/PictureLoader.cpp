@@ -1,5 +1,6 @@
 #include "util/PictureLoader.h"
 
+#include "quarlixPoker.h"
 #include "util/Util.h"
 #include "util/WebClient.h"
 
@@ -10,15 +11,13 @@
 #include <cmath>
 
 namespace {
-constexpr qreal DESIGN_WIDTH = 800;
-constexpr qreal DESIGN_HEIGHT = 480;
-
 // The scale the 800 x 480 surface takes on the largest screen, in device pixels.
 qreal largestSurfaceScale() {
     qreal scale = 1;
     for (const QScreen *screen : QGuiApplication::screens()) {
         const QSizeF size = screen->size();
-        scale = qMax(scale, qMin(size.width() / DESIGN_WIDTH, size.height() / DESIGN_HEIGHT) *
+        scale = qMax(scale, qMin(size.width() / quarlixPoker::DESIGN_WIDTH,
+                                 size.height() / quarlixPoker::DESIGN_HEIGHT) *
                                 screen->devicePixelRatio());
     }
     return scale;

@@ -67,16 +67,16 @@ void ScaledPixmapCache::draw(QPainter *painter, const QPointF &pos, const QPixma
         _local = local;
         _hints = hints;
     }
-    // A translation only and no smooth-transform hint: the raster engine
-    // blends the copy directly, or under a clip of several rectangles through
-    // its span path, in bands too short to be handed to its worker threads.
-    constexpr int BandRows = 90;
+    copyInBands(painter, origin, _copy);
+}
+
+void ScaledPixmapCache::copyInBands(QPainter *painter, const QPoint &at, const QPixmap &pixmap) {
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()));
-    for (int top = 0; top < _copy.height(); top += BandRows) {
-        const QRectF band(0, top, _copy.width(), qMin(BandRows, _copy.height() - top));
-        painter->drawPixmap(band, _copy, band);
+    painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
+    for (int top = 0; top < pixmap.height(); top += BAND_ROWS) {
+        const QRectF band(0, top, pixmap.width(), qMin(BAND_ROWS, pixmap.height() - top));
+        painter->drawPixmap(band, pixmap, band);
     }
     painter->restore();
 }

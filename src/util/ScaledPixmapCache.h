@@ -10,8 +10,18 @@
 // pixels instead of another scaling pass over the picture.
 class ScaledPixmapCache {
 public:
+    // Rows of a plain copy's bands: fewer than the raster engine hands to its
+    // worker threads when it blends through its span path (under a clip of
+    // several rectangles, or when scaling); waking them costs more than a band.
+    static constexpr int BAND_ROWS = 90;
+
     // Draws `pixmap` at `pos` as painter->drawPixmap(pos, pixmap) would.
     void draw(QPainter *painter, const QPointF &pos, const QPixmap &pixmap);
+
+    // Copies the pixmap's pixels unscaled, its top-left at the device pixel
+    // `at`, in bands: through a translation only and without the
+    // smooth-transform hint the raster engine blends it directly.
+    static void copyInBands(QPainter *painter, const QPoint &at, const QPixmap &pixmap);
 
 private:
     QPixmap _copy;

@@ -1,5 +1,7 @@
 #include "util/TextBox.h"
 
+#include "quarlixPoker.h"
+
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -15,8 +17,8 @@ constexpr qreal Gutter = 2;
 // The largest box that keeps a picture of itself: the design surface, which
 // the window shows whole. A larger one is drawn directly, so its picture is
 // never larger than the window.
-constexpr qreal CachedWidth = 800;
-constexpr qreal CachedHeight = 480;
+constexpr qreal CachedWidth = quarlixPoker::DESIGN_WIDTH;
+constexpr qreal CachedHeight = quarlixPoker::DESIGN_HEIGHT;
 } // namespace
 
 TextBox::TextBox(qreal width, qreal height, bool embedFonts, const TextFormat &format, bool selectable,

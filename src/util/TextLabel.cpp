@@ -1,9 +1,11 @@
 #include "util/TextLabel.h"
 
+#include "quarlixPoker.h"
+
 namespace {
 // The design surface, which the window shows whole.
-constexpr qreal CachedWidth = 800;
-constexpr qreal CachedHeight = 480;
+constexpr qreal CachedWidth = quarlixPoker::DESIGN_WIDTH;
+constexpr qreal CachedHeight = quarlixPoker::DESIGN_HEIGHT;
 } // namespace
 
 TextLabel::TextLabel(QGraphicsItem *parent) : QGraphicsSimpleTextItem(parent) {
