@@ -269,7 +269,7 @@ void RoomWindow::onRoomsReply(const QString &reply) {
         const int count = XmlDoc::childText(room, QStringLiteral("playersOnline")).toInt();
         if (RoomElement *known = tile(id))
             known->setUsersOnline(count);
-        else
+        else if (_tiles.size() < MAX_ROOMS)
             addRoom(room);
     }
     layoutTiles();

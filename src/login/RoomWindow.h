@@ -36,6 +36,9 @@ public:
     static constexpr int GO_PLAY_LIMIT = 95;
     // More tiles than this make the tile view draggable.
     static constexpr int STILL_TILES = 6;
+    // Far more rooms than any site lists: rooms past these get no tile, so a
+    // huge reply costs no more than this many tiles.
+    static constexpr int MAX_ROOMS = 300;
     static constexpr qreal VIEW_WIDTH = 560;
     static constexpr qreal VIEW_HEIGHT = 250;
     static constexpr qreal ROW_HEIGHT = 130;

@@ -358,17 +358,17 @@ private slots:
     }
 
     void roomsFoundByIdWithoutAWalk() {
-        // A long list, its ids out of order and one of them twice.
+        // A full list, its ids out of order and one of them twice.
         QStringList list;
-        for (int i = 3000; i >= 1; --i)
+        for (int i = RoomWindow::MAX_ROOMS; i >= 1; --i)
             list << QString("%1:%2").arg(i).arg(i % 90);
-        list << "1500:7";
+        list << "150:7";
         LOG_IN(roomsReply(list));
         RoomWindow *w = rooms();
-        QCOMPARE(w->tiles().size(), qsizetype(3000));
-        QCOMPARE(w->tile(1500)->getUersOnline(), 7);
+        QCOMPARE(w->tiles().size(), qsizetype(RoomWindow::MAX_ROOMS));
+        QCOMPARE(w->tile(150)->getUersOnline(), 7);
         QCOMPARE(w->tile(1)->getRoomId(), 1);
-        QVERIFY(!w->tile(3001));
+        QVERIFY(!w->tile(RoomWindow::MAX_ROOMS + 1));
         // Finding a room by its id does not walk the list: a million look-ups
         // of the rooms listed last take a moment, not seconds.
         QElapsedTimer clock;
@@ -378,6 +378,30 @@ private slots:
             found += w->tile(1 + k % 2) != nullptr;
         QCOMPARE(found, qsizetype(1000000));
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    }
+
+    void roomsPastTheCapGetNoTile() {
+        // A list far longer than any site's: only the first rooms get tiles.
+        const int listed = 20 * RoomWindow::MAX_ROOMS;
+        QStringList list;
+        for (int id = 1; id <= listed; ++id)
+            list << QString("%1:%2").arg(id).arg(id % 90);
+        LOG_IN(roomsReply(list));
+        RoomWindow *w = rooms();
+        QCOMPARE(w->tiles().size(), qsizetype(RoomWindow::MAX_ROOMS));
+        QCOMPARE(w->tiles().last()->getRoomId(), RoomWindow::MAX_ROOMS);
+        QVERIFY(!w->tile(RoomWindow::MAX_ROOMS + 1));
+
+        // Shown rooms still take their new counts, wherever the reply lists them.
+        list.prepend(QString("%1:3").arg(listed + 1));
+        list << QString("%1:42").arg(RoomWindow::MAX_ROOMS) << "1:77";
+        _web.setReply(ROOMS, roomsReply(list, "1600"));
+        rooms()->loadRooms();
+        QTRY_COMPARE_WITH_TIMEOUT(_root->header()->userLine(), QString("ana - 1600 points"), 5000);
+        QCOMPARE(w->tiles().size(), qsizetype(RoomWindow::MAX_ROOMS));
+        QVERIFY(!w->tile(listed + 1));
+        QCOMPARE(w->tile(RoomWindow::MAX_ROOMS)->getUersOnline(), 42);
+        QCOMPARE(w->tile(1)->getUersOnline(), 77);
     }
 
     void goPlayChoosesRoom_data() {
