@@ -1,13 +1,12 @@
 #include "login/RoomElement.h"
 
+#include "login/RoomPictureCache.h"
 #include "util/ArtPiece.h"
 #include "util/AssetClasses.h"
 #include "util/BuildSettings.h"
 #include "util/Lang.h"
-#include "util/PictureLoader.h"
 #include "util/TextBox.h"
 #include "util/Util.h"
-#include "util/WebClient.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
@@ -77,16 +76,17 @@ void RoomElement::build() {
     loadPicture();
 }
 
+void RoomElement::setPictureCache(RoomPictureCache *cache) {
+    _pictureCache = cache;
+}
+
 void RoomElement::loadPicture() {
     if (_picture.isEmpty()) return;
     const QUrl url(pictureAddress(_picture));
     // Only the secure host: a plain or broken address loads nothing.
     if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) return;
-    WebClient::instance().getBytes(url.toString(), this, [this](bool ok, const QByteArray &bytes) {
-        if (!ok) return;
-        const QPixmap picture = PictureLoader::decode(bytes);
-        if (!picture.isNull()) showPicture(picture);
-    });
+    RoomPictureCache *cache = _pictureCache ? _pictureCache.data() : new RoomPictureCache(this);
+    cache->request(url.toString(), this, [this](const QPixmap &picture) { showPicture(picture); });
 }
 
 void RoomElement::showPicture(const QPixmap &picture) {

@@ -3,9 +3,11 @@
 #include "util/BaseWindow.h"
 
 #include <QPixmap>
+#include <QPointer>
 
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
+class RoomPictureCache;
 class TextBox;
 
 // One room of the room list: its picture, its name and its "<count>/100"
@@ -41,6 +43,9 @@ public:
 
     // Shows a loaded picture unscaled, centred near the top of the box.
     void showPicture(const QPixmap &picture);
+    // Where the tile gets its picture, shared with the other tiles of its
+    // list; set before it is built. A tile without one loads its own.
+    void setPictureCache(RoomPictureCache *cache);
 
     // Inspection.
     TextBox *nameLine() const { return _nameLine; }
@@ -75,4 +80,5 @@ private:
     TextBox *_countLine = nullptr;
     QGraphicsRectItem *_pictureArea = nullptr;
     QGraphicsPixmapItem *_pictureItem = nullptr;
+    QPointer<RoomPictureCache> _pictureCache;
 };

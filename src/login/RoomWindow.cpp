@@ -4,6 +4,7 @@
 #include "feed/FeedWindow.h"
 #include "feed/RollingFeedWindow.h"
 #include "login/RoomElement.h"
+#include "login/RoomPictureCache.h"
 #include "login/StatsWindow.h"
 #include "push/PushNotificationService.h"
 #include "quarlixPoker.h"
@@ -58,6 +59,7 @@ QGraphicsRectItem *clipRect(const QRectF &rect, QGraphicsItem *parent) {
 
 RoomWindow::RoomWindow(QGraphicsItem *parent, QRandomGenerator *random)
     : SiteScreen(parent), _random(random ? random : QRandomGenerator::global()) {
+    _pictures = new RoomPictureCache(this);
     _refreshTimer = new QTimer(this);
     _refreshTimer->setInterval(REFRESH_MS);
     // A tick adds no request while one is still out: a slow site gets no pile-up.
@@ -288,6 +290,7 @@ void RoomWindow::addRoom(const QDomElement &room) {
                         XmlDoc::childText(room, QStringLiteral("name")),
                         XmlDoc::childText(room, QStringLiteral("level")).toInt(),
                         XmlDoc::childText(room, QStringLiteral("playersOnline")).toInt());
+    element->setPictureCache(_pictures);
     element->setParentItem(_tileContent);
     element->installSceneEventFilter(this);
     const int id = element->getRoomId();

@@ -21,6 +21,7 @@ class QRandomGenerator;
 class QTimer;
 class RollingFeedWindow;
 class RoomElement;
+class RoomPictureCache;
 class TextBox;
 
 // The screen a logged-in user works from: the rooms as tiles with their
@@ -127,6 +128,8 @@ private:
     QList<RoomElement *> _tiles;
     // The same tiles by room id, so a long reply is matched in linear time.
     QHash<int, RoomElement *> _tilesById;
+    // One load of each picture for all the tiles.
+    RoomPictureCache *_pictures = nullptr;
     QGraphicsRectItem *_mask = nullptr;
     QGraphicsRectItem *_tileView = nullptr;
     QGraphicsRectItem *_tileContent = nullptr;

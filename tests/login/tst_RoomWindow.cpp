@@ -2,9 +2,11 @@
 // real header, and recording screens for everything it opens.
 #include "FakeAds.h"
 #include "FakeDeviceControl.h"
+#include "FakePictureHost.h"
 #include "FakePush.h"
 #include "HoldingWebService.h"
 #include "RecordingScreens.h"
+#include "TestCertificates.h"
 
 #include "HeaderWindow.h"
 #include "TabWindow.h"
@@ -25,9 +27,11 @@
 #include "util/WebClient.h"
 
 #include <QFile>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
@@ -402,6 +406,35 @@ private slots:
         QVERIFY(!w->tile(listed + 1));
         QCOMPARE(w->tile(RoomWindow::MAX_ROOMS)->getUersOnline(), 42);
         QCOMPARE(w->tile(1)->getUersOnline(), 77);
+    }
+
+    void tilesShareOneLoadOfEachPicture() {
+        TestCertificates certificates;
+        QVERIFY2(certificates.make(), qPrintable(certificates.error()));
+        FakePictureHost host;
+        QVERIFY(host.start(certificates.serverCertificate(), certificates.serverKey()));
+        for (const QString &name : RoomElement::picArray())
+            host.setPicture("/static/images/gifts/" + name + ".png", FakePictureHost::pngOf(40, 30, Qt::red));
+        const BuildSettings before = BuildSettings::current();
+        BuildSettings s = before;
+        s.paymentUrl = host.url();
+        s.extraCaFile = certificates.caFile();
+        BuildSettings::setForTest(s);
+        const auto restore = qScopeGuard([&before] { BuildSettings::setForTest(before); });
+
+        // Six different pictures, then three more tiles of the first.
+        LOG_IN(roomsReply({"1:1", "2:2", "3:3", "4:4", "5:5", "6:6", "7:7", "8:8", "9:9"}));
+        const QList<RoomElement *> tiles = rooms()->tiles();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(tiles.begin(), tiles.end(), [](RoomElement *t) { return t->picture(); }), 20000);
+        QCOMPARE(tiles.last()->picture()->pixmap().size(), QSize(40, 30));
+        QStringList requested = host.requested();
+        std::sort(requested.begin(), requested.end());
+        QStringList expected;
+        for (const QString &name : RoomElement::picArray())
+            expected << "/static/images/gifts/" + name + ".png";
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(requested, expected);
     }
 
     void goPlayChoosesRoom_data() {
