@@ -66,6 +66,11 @@ RoomWindow::RoomWindow(QGraphicsItem *parent, QRandomGenerator *random)
     connect(_refreshTimer, &QTimer::timeout, this, [this] {
         if (_roomsOut == 0) loadRooms();
     });
+    _retryTimer = new QTimer(this);
+    _retryTimer->setSingleShot(true);
+    connect(_retryTimer, &QTimer::timeout, this, [this] {
+        if (_retryWanted) loadRooms();
+    });
 }
 
 // ---------------------------------------------------------------- building
@@ -157,6 +162,17 @@ void RoomWindow::buildNewsTab() {
 
 void RoomWindow::loadRooms() {
     if (isCleanedUp()) return;
+    // While a pause after a failure lasts, every caller (the probe that
+    // answered, the refresh, a screen) waits for the one request at its end.
+    if (_retryTimer->isActive()) {
+        _retryWanted = true;
+        return;
+    }
+    sendRoomsRequest();
+}
+
+void RoomWindow::sendRoomsRequest() {
+    _retryWanted = false;
     // Only a request made while the list is shown holds the busy indicator,
     // until it ends; the end touches the screen only while it lives.
     QPointer<RoomWindow> self(this);
@@ -168,13 +184,25 @@ void RoomWindow::loadRooms() {
         nullptr, [self, hold](bool ok, const QString &reply) {
             if (hold) hold->release();
             if (self) --self->_roomsOut;
-            const bool alive = self && !self->isCleanedUp();
+            if (!self || self->isCleanedUp()) return;
             if (!ok) {
-                if (alive) self->sendGameData(QStringLiteral("checkConnection"));
+                self->onRoomsFailed();
                 return;
             }
-            if (alive) self->onRoomsReply(reply);
+            self->_retryPause = 0;
+            self->_retryTimer->stop();
+            self->_retryWanted = false;
+            self->onRoomsReply(reply);
         });
+}
+
+void RoomWindow::onRoomsFailed() {
+    // A request that was out beside the failed one starts no second pause.
+    if (!_retryTimer->isActive()) {
+        _retryPause = _retryPause == 0 ? RETRY_FIRST_MS : qMin(2 * _retryPause, RETRY_MAX_MS);
+        _retryTimer->start(_retryPause);
+    }
+    sendGameData(QStringLiteral("checkConnection"));
 }
 
 void RoomWindow::setAdVisibility(bool visible) {
@@ -192,6 +220,9 @@ void RoomWindow::activeChanged() {
     } else {
         stopFeeds();
         _refreshTimer->stop();
+        // Coming back reloads the list at once; the pause keeps its length.
+        _retryTimer->stop();
+        _retryWanted = false;
     }
 }
 
@@ -222,6 +253,8 @@ void RoomWindow::cleanUp() {
     SiteScreen::cleanUp();
     _refreshTimer->stop();
     disconnect(_refreshTimer, nullptr, this, nullptr);
+    _retryTimer->stop();
+    disconnect(_retryTimer, nullptr, this, nullptr);
     for (RoomElement *room : std::as_const(_tiles)) {
         room->cleanup();
         disconnect(room, nullptr, this, nullptr);

@@ -33,6 +33,11 @@ class RoomWindow : public SiteScreen {
     Q_OBJECT
 public:
     static constexpr int REFRESH_MS = 30000;
+    // After a failed rooms request the list is asked again only once a pause
+    // is over: RETRY_FIRST_MS, doubled on each failure in a row up to
+    // RETRY_MAX_MS. A reply ends the pauses.
+    static constexpr int RETRY_FIRST_MS = 5000;
+    static constexpr int RETRY_MAX_MS = 60000;
     // "Go Play!" picks the fullest room below this count.
     static constexpr int GO_PLAY_LIMIT = 95;
     // More tiles than this make the tile view draggable.
@@ -70,6 +75,10 @@ public:
     const QList<RoomElement *> &tiles() const { return _tiles; }
     RoomElement *tile(int roomId) const;
     QTimer *refreshTimer() const { return _refreshTimer; }
+    // Runs while a pause after a failure lasts; its interval is that pause.
+    QTimer *retryTimer() const { return _retryTimer; }
+    // The list is wanted again once the pause is over.
+    bool isRetryPending() const { return _retryWanted; }
     bool isDraggable() const { return _tiles.size() > STILL_TILES; }
     qreal scrollOffset() const { return _scrollOffset; }
     qreal maxScrollOffset() const;
@@ -91,6 +100,8 @@ protected:
 private:
     void buildRightColumn();
     void buildNewsTab();
+    void sendRoomsRequest();
+    void onRoomsFailed();
     void onRoomsReply(const QString &reply);
     void showLevel(const QString &level);
     void addRoom(const QDomElement &room);
@@ -124,6 +135,10 @@ private:
     QTimer *_refreshTimer = nullptr;
     // Rooms requests sent and not yet ended.
     int _roomsOut = 0;
+    QTimer *_retryTimer = nullptr;
+    // The pause of the last failure in a row; 0 after a reply.
+    int _retryPause = 0;
+    bool _retryWanted = false;
 
     QList<RoomElement *> _tiles;
     // The same tiles by room id, so a long reply is matched in linear time.

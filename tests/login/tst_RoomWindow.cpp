@@ -50,6 +50,7 @@ namespace {
 const QString ROOMS = QStringLiteral("/mobile/rooms");
 const QString OPEN_ROOM = QStringLiteral("/mobile/open-room");
 const QString GIFT = QStringLiteral("/mobile/generate-slot-machine-data");
+const QString PROBE = QStringLiteral("/mobile/check-connection");
 
 // A rooms reply: rooms "id:count" with the user's profile after them.
 QString roomsReply(const QStringList &rooms, const QString &rating = "1500", const QString &level = "4",
@@ -109,6 +110,19 @@ class tst_RoomWindow : public QObject {
                                    [&done](bool, const QString &) { done = true; });
         QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
     }
+    // The site refuses the list and the probe answers: waits until the
+    // refused request's pause runs with the list wanted again. `pause` is its length.
+    void waitForPause(int &pause) {
+        QTRY_VERIFY_WITH_TIMEOUT(rooms()->isRetryPending(), 20000);
+        QVERIFY(rooms()->retryTimer()->isActive());
+        pause = rooms()->retryTimer()->interval();
+    }
+    // Ends the running pause as the clock would: the list is asked once more.
+    void endPause() {
+        const qsizetype sent = _web.requestsTo(ROOMS).size();
+        rooms()->retryTimer()->start(0);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(ROOMS).size(), sent + 1, 20000);
+    }
     QPoint onView(QGraphicsItem *item, const QPointF &local) const {
         return _view->mapFromScene(item->mapToScene(local));
     }
@@ -144,7 +158,7 @@ private slots:
         _ads.calls.clear();
         _push.calls.clear();
         _web.clearRequests();
-        for (const QString &path : {ROOMS, OPEN_ROOM, GIFT}) {
+        for (const QString &path : {ROOMS, OPEN_ROOM, GIFT, PROBE}) {
             _web.setReply(path, QString());
             _web.setStatus(path, 200);
         }
@@ -359,6 +373,111 @@ private slots:
         // Once it ends, the ticks ask again.
         _web.letGo();
         QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, 5000);
+    }
+
+    void refusedListWaitsGrowingPauses() {
+        LOG_IN(roomsReply({"1:10"}));
+        RoomWindow *list = rooms();
+        list->refreshTimer()->stop();
+        _web.setStatus(ROOMS, 500);
+        _web.clearRequests();
+        list->loadRooms();
+        // Half an hour of refusals, the clock moved on by each pause; the
+        // refresh ticks that fall in a pause ask for the list as well.
+        const qint64 halfHour = 30 * 60 * 1000;
+        QList<int> pauses;
+        qint64 now = 0;
+        while (now < halfHour) {
+            int pause = 0;
+            waitForPause(pause);
+            if (QTest::currentTestFailed()) return;
+            for (qint64 tick = (now / RoomWindow::REFRESH_MS + 1) * RoomWindow::REFRESH_MS;
+                 tick <= now + pause; tick += RoomWindow::REFRESH_MS)
+                list->loadRooms();
+            endPause();
+            if (QTest::currentTestFailed()) return;
+            pauses << pause;
+            now += pause;
+        }
+        QCOMPARE(pauses.mid(0, 5), (QList<int>{5000, 10000, 20000, 40000, 60000}));
+        QCOMPARE(pauses.count(60000), pauses.size() - 4);
+        // One list request and one probe for each pause, and the first request.
+        QTRY_VERIFY_WITH_TIMEOUT(list->isRetryPending(), 20000);
+        QCOMPARE(_web.requestsTo(ROOMS).size(), pauses.size() + 1);
+        QCOMPARE(_web.requestsTo(PROBE).size(), pauses.size() + 1);
+    }
+
+    void replyEndsThePauses() {
+        LOG_IN(roomsReply({"1:10"}));
+        RoomWindow *list = rooms();
+        list->refreshTimer()->stop();
+        _web.setStatus(ROOMS, 500);
+        list->loadRooms();
+        int pause = 0;
+        for (int expected : {5000, 10000, 20000}) {
+            waitForPause(pause);
+            if (QTest::currentTestFailed()) return;
+            QCOMPARE(pause, expected);
+            if (expected < 20000) endPause();
+        }
+
+        _web.setStatus(ROOMS, 200);
+        _web.setReply(ROOMS, roomsReply({"1:33"}));
+        list->retryTimer()->start(0);
+        QTRY_COMPARE_WITH_TIMEOUT(list->tile(1)->getUersOnline(), 33, 20000);
+        QVERIFY(!list->retryTimer()->isActive());
+        QVERIFY(!list->isRetryPending());
+
+        // Asked at once again; the next refusal pauses for the first length.
+        _web.setStatus(ROOMS, 500);
+        const qsizetype sent = _web.requestsTo(ROOMS).size();
+        list->loadRooms();
+        QVERIFY(!list->isRetryPending());
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(ROOMS).size(), sent + 1, 20000);
+        waitForPause(pause);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(pause, RoomWindow::RETRY_FIRST_MS);
+
+        // A probe that fails shows the no-connection overlay and asks for nothing.
+        _web.setStatus(PROBE, 500);
+        endPause();
+        QTRY_VERIFY_WITH_TIMEOUT(_root->noConnectionOverlay()->isVisible(), 20000);
+        QCOMPARE(list->retryTimer()->interval(), 10000);
+        QVERIFY(!list->isRetryPending());
+    }
+
+    void oneRetryChainAtATime() {
+        LOG_IN(roomsReply({"1:10"}));
+        RoomWindow *list = rooms();
+        // Two requests out at once both fail: one pause of the first length.
+        _web.setStatus(ROOMS, 500);
+        list->loadRooms();
+        list->loadRooms();
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(PROBE).size(), 2, 20000);
+        int pause = 0;
+        waitForPause(pause);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(pause, RoomWindow::RETRY_FIRST_MS);
+
+        // Refresh ticks while the pause runs send nothing.
+        const qsizetype sent = _web.requestsTo(ROOMS).size();
+        int ticks = 0;
+        connect(list->refreshTimer(), &QTimer::timeout, this, [&ticks] { ++ticks; });
+        list->refreshTimer()->start(20);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 10, 20000);
+        roundTrip();
+        QCOMPARE(_web.requestsTo(ROOMS).size(), sent);
+        QCOMPARE(_web.requestsTo(PROBE).size(), 2);
+        // The pause's end sends one request, whose refusal starts the next pause.
+        endPause();
+        waitForPause(pause);
+        if (QTest::currentTestFailed()) return;
+        const int ticksThen = ticks;
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= ticksThen + 10, 20000);
+        roundTrip();
+        QCOMPARE(_web.requestsTo(ROOMS).size(), sent + 1);
+        QCOMPARE(_web.requestsTo(PROBE).size(), 3);
+        QCOMPARE(list->retryTimer()->interval(), 10000);
     }
 
     void roomsFoundByIdWithoutAWalk() {
