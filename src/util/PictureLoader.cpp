@@ -11,18 +11,6 @@
 #include <cmath>
 
 namespace {
-// The scale the 800 x 480 surface takes on the largest screen, in device pixels.
-qreal largestSurfaceScale() {
-    qreal scale = 1;
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        const QSizeF size = screen->size();
-        scale = qMax(scale, qMin(size.width() / quarlixPoker::DESIGN_WIDTH,
-                                 size.height() / quarlixPoker::DESIGN_HEIGHT) *
-                                screen->devicePixelRatio());
-    }
-    return scale;
-}
-
 // Pixels that a length in design units takes at that scale.
 int pixels(qreal designUnits, qreal scale) {
     return int(qBound<qreal>(1, std::ceil(designUnits * scale), 1 << 16));
@@ -32,6 +20,17 @@ bool fitsLimit(const QSize &size) {
     return qint64(size.width()) * size.height() * 4 <= PictureLoader::DECODED_LIMIT;
 }
 } // namespace
+
+qreal PictureLoader::surfaceScale(const QSize &screen, qreal devicePixelRatio) {
+    return quarlixPoker::fitSurface(screen.width(), screen.height()).scale * devicePixelRatio;
+}
+
+qreal PictureLoader::largestSurfaceScale() {
+    qreal scale = 1;
+    for (const QScreen *screen : QGuiApplication::screens())
+        scale = qMax(scale, surfaceScale(screen->size(), screen->devicePixelRatio()));
+    return scale;
+}
 
 QPixmap PictureLoader::decode(const QByteArray &bytes, const QSize &bound, Qt::AspectRatioMode mode) {
     QBuffer buffer;

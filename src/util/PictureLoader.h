@@ -23,4 +23,9 @@ public:
     // (stretched to it with Qt::IgnoreAspectRatio) when it is larger.
     static QPixmap decode(const QByteArray &bytes, const QSize &bound = QSize(),
                           Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+
+    // The scale of the surface, in device pixels, on a screen of that size
+    // (either way up), and the largest over this machine's screens.
+    static qreal surfaceScale(const QSize &screen, qreal devicePixelRatio);
+    static qreal largestSurfaceScale();
 };

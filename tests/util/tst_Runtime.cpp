@@ -443,6 +443,25 @@ private slots:
         QVERIFY(PictureLoader::decode("not a picture").isNull());
     }
 
+    // The bound follows the surface's fit, which lays it in landscape whichever
+    // way up the screen reports itself.
+    void pictureScaleFollowsTheSurface_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("landscape") << QSize(2400, 1080) << 1.0 << 2.25;
+        QTest::newRow("portrait") << QSize(1080, 2400) << 1.0 << 2.25;
+        QTest::newRow("portrait, dense") << QSize(540, 1200) << 2.0 << 2.25;
+        QTest::newRow("wide desktop") << QSize(1920, 1080) << 1.0 << 2.25;
+        QTest::newRow("square") << QSize(960, 960) << 1.0 << 1.2;
+    }
+    void pictureScaleFollowsTheSurface() {
+        QFETCH(QSize, screen);
+        QFETCH(qreal, ratio);
+        QFETCH(qreal, scale);
+        QCOMPARE(PictureLoader::surfaceScale(screen, ratio), scale);
+    }
+
     // A record larger than the limit is a fresh one, left unread.
     void storeHasALimit_data() {
         QTest::addColumn<qint64>("size");
