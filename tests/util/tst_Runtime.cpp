@@ -13,6 +13,7 @@
 #include "util/WebClient.h"
 #include "util/XmlDoc.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -441,6 +442,41 @@ private slots:
                                                      keepShape ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
         QCOMPARE(pixmap.size(), decoded.isValid() ? decoded : QSize(0, 0));
         QVERIFY(PictureLoader::decode("not a picture").isNull());
+    }
+
+    // Pictures from the web are decoded only from raster files, judged by their bytes.
+    void picturesAreRasterFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("decoded");
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        const auto saved = [&image](const char *format) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, format);
+            return bytes;
+        };
+        // Qt writes no GIF: one pixel, as the smallest files of the kind are made.
+        const QByteArray gif =
+            QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c0000"
+                                "0000010001000002024401003b");
+        const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+                               "<rect width='40' height='20' fill='green'/></svg>";
+        QTest::newRow("png") << saved("PNG") << QSize(40, 20);
+        QTest::newRow("jpeg") << saved("JPEG") << QSize(40, 20);
+        QTest::newRow("gif") << gif << QSize(1, 1);
+        QTest::newRow("svg") << svg << QSize();
+        QTest::newRow("svg with an xml prologue") << "<?xml version='1.0'?>" + svg << QSize();
+        QTest::newRow("bmp") << saved("BMP") << QSize();
+        QTest::newRow("ppm") << saved("PPM") << QSize();
+        QTest::newRow("png header, svg body") << saved("PNG").left(8) + svg << QSize();
+    }
+    void picturesAreRasterFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, decoded);
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(PictureLoader::decode(bytes).size(), decoded.isValid() ? decoded : QSize(0, 0));
     }
 
     // The bound follows the surface's fit, which lays it in landscape whichever
