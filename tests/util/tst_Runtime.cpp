@@ -281,19 +281,29 @@ private slots:
         QCOMPARE(calls, 0);
     }
 
-    // A reply without progress ends as an error; one that keeps coming does not.
+    // A reply without progress ends as an error; one that keeps coming does
+    // not, unless it is still coming at the overall deadline.
     void stalledRepliesTimeOut_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("deadline");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("never answers a post") << "post" << int(RawWebHost::Kind::Silent) << false;
-        QTest::newRow("never answers a get") << "get" << int(RawWebHost::Kind::Silent) << false;
-        QTest::newRow("stalls in the body") << "bytes" << int(RawWebHost::Kind::StallMidBody) << false;
-        QTest::newRow("trickles past the time-out") << "get" << int(RawWebHost::Kind::Trickle) << true;
+        const int never = WebClient::DEADLINE_MS;
+        QTest::newRow("never answers a post") << "post" << int(RawWebHost::Kind::Silent) << never << false;
+        QTest::newRow("never answers a get") << "get" << int(RawWebHost::Kind::Silent) << never << false;
+        QTest::newRow("stalls in the body")
+            << "bytes" << int(RawWebHost::Kind::StallMidBody) << never << false;
+        QTest::newRow("trickles past the time-out")
+            << "get" << int(RawWebHost::Kind::Trickle) << never << true;
+        QTest::newRow("trickles past the deadline")
+            << "get" << int(RawWebHost::Kind::Trickle) << 600 << false;
+        QTest::newRow("bytes trickle past the deadline")
+            << "bytes" << int(RawWebHost::Kind::Trickle) << 600 << false;
     }
     void stalledRepliesTimeOut() {
         QFETCH(QString, how);
         QFETCH(int, kind);
+        QFETCH(int, deadline);
         QFETCH(bool, ok);
         RawWebHost::Answer answer;
         answer.kind = RawWebHost::Kind(kind);
@@ -301,8 +311,10 @@ private slots:
         answer.intervalMs = 100; // 1.2 s in all, well past the time-out
         _raw->answer("/slow", answer);
         WebClient::instance().setTransferTimeoutForTest(500);
+        WebClient::instance().setDeadlineForTest(deadline);
         const std::unique_ptr<Outcome> outcome(ask(how, "/slow"));
         WebClient::instance().setTransferTimeoutForTest(WebClient::TRANSFER_TIMEOUT_MS);
+        WebClient::instance().setDeadlineForTest(WebClient::DEADLINE_MS);
         QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 10000);
         QCOMPARE(outcome->ok, ok);
         QCOMPARE(outcome->size, ok ? 12 : 0);
