@@ -12,6 +12,7 @@
 #include "util/CustomScrollbar.h"
 #include "util/HitArea.h"
 #include "util/Lang.h"
+#include "util/PictureLoader.h"
 #include "util/ScrollWindow.h"
 #include "util/TextBox.h"
 
@@ -25,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QtMath>
 #include <QtTest>
 
 namespace {
@@ -357,10 +359,14 @@ private slots:
         host->cleanUp();
     }
 
+    // A picture is stretched to its place and decoded no larger than it is drawn there.
     void pictures_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QSize>("decoded");
+        const qreal scale = PictureLoader::largestSurfaceScale();
         QTest::newRow("http") << QStringLiteral("%1/pic.png") << QSize(4, 2);
+        QTest::newRow("larger than drawn")
+            << QStringLiteral("%1/large.png") << QSize(qCeil(80 * scale), qCeil(40 * scale));
         QTest::newRow("fails") << QStringLiteral("%1/missing.png") << QSize();
         QTest::newRow("file") << QStringLiteral("file:///etc/hosts") << QSize();
         QTest::newRow("resource") << QStringLiteral("qrc:/assets/art/Win_Beige.svg") << QSize();
@@ -370,6 +376,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QSize, decoded);
         _web.setBytesReply(QStringLiteral("/pic.png"), FakePictureHost::pngOf(4, 2, Qt::red));
+        _web.setBytesReply(QStringLiteral("/large.png"), FakePictureHost::pngOf(1600, 1600, Qt::red));
         _web.setStatus(QStringLiteral("/missing.png"), 404);
         const QString img =
             QStringLiteral("<img x=\"20\" y=\"5\" width=\"80\" height=\"40\">%1</img>")

@@ -293,6 +293,26 @@ private slots:
         QCOMPARE(_lines, QStringList{QStringLiteral("openWindow roomListWindow ABC ") + name});
     }
 
+    // A captcha larger than its holder is decoded to fit it, keeping its shape.
+    void captchaPictureFitsItsHolder_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("wide") << QSize(1000, 100) << QSize(250, 25);
+        QTest::newRow("tall") << QSize(300, 600) << QSize(47, 95);
+        QTest::newRow("both sides over") << QSize(2500, 950) << QSize(250, 95);
+    }
+    void captchaPictureFitsItsHolder() {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, shown);
+        _web->setBytesReply(CAPTCHA, FakePictureHost::pngOf(picture.width(), picture.height(), Qt::darkCyan));
+        typeLogin(QStringLiteral("ana"), QStringLiteral("pw"));
+        loginWith(QStringLiteral("error=2"));
+        QTRY_COMPARE(_web->requestsTo(CAPTCHA).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(_login->captchaPicture()->pixmap().size(), shown, 20000);
+        QVERIFY(_login->captchaPicture()->mapRectToScene(_login->captchaPicture()->boundingRect()).bottom() <=
+                _login->loginButton()->scenePos().y());
+    }
+
     void returnKeyLogsIn() {
         typeLogin(QStringLiteral("ana"), QStringLiteral("pw"));
         _web->setReply(LOGIN, QStringLiteral("cid=K1"));
