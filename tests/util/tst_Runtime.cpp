@@ -1,8 +1,10 @@
 #include "FakePictureHost.h"
 #include "FakeWebService.h"
 #include "RawWebHost.h"
+#include "TestCertificates.h"
 
 #include "util/BoldFace.h"
+#include "util/BuildSettings.h"
 #include "util/Fonts.h"
 #include "util/FormEncoder.h"
 #include "util/FrameTicker.h"
@@ -30,6 +32,7 @@ class tst_Runtime : public QObject {
     Q_OBJECT
     FakeWebService *_web = nullptr;
     RawWebHost *_raw = nullptr;
+    TestCertificates _certificates;
 
     struct Outcome {
         int calls = 0;
@@ -65,6 +68,8 @@ private slots:
         QVERIFY(_web->start());
         _raw = new RawWebHost(this);
         QVERIFY(_raw->start());
+        QVERIFY2(_certificates.make(), qPrintable(_certificates.error()));
+        _raw->setCertificate(_certificates.serverCertificate(), _certificates.serverKey());
     }
 
     void fontsMapToTheEmbeddedFamily() {
@@ -358,6 +363,31 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(_raw->droppedByClient(), dropped + 1, 5000);
     }
 
+    // A declared length over the limit ends the request at once, before any
+    // of the body: the host sends a little and then nothing, for longer than
+    // the test waits.
+    void declaredLengthOverTheLimit_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<qint64>("declared");
+        QTest::newRow("text") << "get" << WebClient::TEXT_LIMIT + 1;
+        QTest::newRow("posted text") << "post" << WebClient::TEXT_LIMIT + 1;
+        QTest::newRow("bytes") << "bytes" << WebClient::BYTES_LIMIT + 1;
+    }
+    void declaredLengthOverTheLimit() {
+        QFETCH(QString, how);
+        QFETCH(qint64, declared);
+        RawWebHost::Answer answer;
+        answer.kind = RawWebHost::Kind::StallMidBody;
+        answer.body = QByteArray(100, 'b');
+        answer.size = declared;
+        _raw->answer("/declared", answer);
+        WebClient::instance().setTransferTimeoutForTest(600000);
+        const std::unique_ptr<Outcome> outcome(ask(how, "/declared"));
+        WebClient::instance().setTransferTimeoutForTest(WebClient::TRANSFER_TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 20000);
+        QVERIFY(!outcome->ok);
+    }
+
     // Redirects are followed only to the same scheme, host and port.
     void redirectsStayInPlace_data() {
         QTest::addColumn<QString>("target");
@@ -366,6 +396,8 @@ private slots:
         QTest::newRow("same place, relative") << "/final" << true;
         QTest::newRow("other port") << "http://127.0.0.1:ELSEWHERE/final" << false;
         QTest::newRow("other host") << "http://localhost:HERE/final" << false;
+        // The host answers https on the same port, with a certificate the client trusts.
+        QTest::newRow("other scheme") << "https://127.0.0.1:HERE/final" << false;
     }
     void redirectsStayInPlace() {
         QFETCH(QString, target);
@@ -383,7 +415,12 @@ private slots:
                              .replace("HERE", QString::number(_raw->serverPort()))
                              .toLatin1();
         _raw->answer("/moved", moved);
+        const BuildSettings settings = BuildSettings::current();
+        BuildSettings trusting = settings;
+        trusting.extraCaFile = _certificates.caFile();
+        BuildSettings::setForTest(trusting);
         const std::unique_ptr<Outcome> outcome(ask("get", "/moved"));
+        BuildSettings::setForTest(settings);
         QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 10000);
         QCOMPARE(outcome->ok, ok);
         QCOMPARE(outcome->size, ok ? 5 : 0);
