@@ -2,7 +2,7 @@
 // the guest error box, with the Facebook notice) and the three overlays, at
 // 1280 x 720 and 800 x 480.
 
-#include "AsciiPicture.h"
+#include "FakePictureHost.h"
 #include "FakeWebService.h"
 #include "RenderToPng.h"
 #include "game/joc/components/SceneInput.h"
@@ -30,7 +30,7 @@
 #include <QTest>
 
 namespace {
-QString captchaPicture() {
+QByteArray captchaPicture() {
     QImage image(150, 45, QImage::Format_RGB32);
     image.fill(QColor(0xEE, 0xEE, 0xEE));
     QPainter p(&image);
@@ -51,10 +51,10 @@ QString captchaPicture() {
         p.restore();
     }
     p.end();
-    return AsciiPicture::fromImage(image);
+    return FakePictureHost::png(image);
 }
 
-QString gameIcon(const QColor &colour, const QString &letter) {
+QByteArray gameIcon(const QColor &colour, const QString &letter) {
     QImage image(80, 80, QImage::Format_RGB32);
     image.fill(QColor(0xF4, 0xE8, 0xCC));
     QPainter p(&image);
@@ -69,7 +69,7 @@ QString gameIcon(const QColor &colour, const QString &letter) {
     p.setPen(Qt::white);
     p.drawText(QRectF(4, 4, 72, 72), Qt::AlignCenter, letter);
     p.end();
-    return AsciiPicture::fromImage(image);
+    return FakePictureHost::png(image);
 }
 
 void render(QGraphicsScene &scene, quarlixPoker &root, const QString &name) {
@@ -101,9 +101,11 @@ int main(int argc, char **argv) {
     if (!web.start()) return 1;
     web.installAsSite();
     web.setReply(QStringLiteral("/mobile/check-current-version"), QStringLiteral("1.8"));
-    web.setReply(QStringLiteral("/mobile/request-captcha"), captchaPicture());
-    web.setReply(QStringLiteral("/promo/tabla.ppm"), gameIcon(QColor(0x2E, 0x9D, 0x46), QStringLiteral("T")));
-    web.setReply(QStringLiteral("/promo/rummy.ppm"), gameIcon(QColor(0x3B, 0x59, 0x98), QStringLiteral("R")));
+    web.setBytesReply(QStringLiteral("/mobile/request-captcha"), captchaPicture());
+    web.setBytesReply(QStringLiteral("/promo/tabla.png"),
+                      gameIcon(QColor(0x2E, 0x9D, 0x46), QStringLiteral("T")));
+    web.setBytesReply(QStringLiteral("/promo/rummy.png"),
+                      gameIcon(QColor(0x3B, 0x59, 0x98), QStringLiteral("R")));
     web.setReply(
         QStringLiteral("/mobile/other-games"),
         QStringLiteral("<games>"
@@ -111,8 +113,8 @@ int main(int argc, char **argv) {
                        "color='6684698'>More games</text>"
                        "<text posX='0' posY='45' width='280' height='40' size='14' color='3355443'>"
                        "Play backgammon and rummy with the same account</text>"
-                       "<img posX='40' posY='110' link='https://site.example/tabla'>%1/promo/tabla.ppm</img>"
-                       "<img posX='160' posY='110' link='https://site.example/rummy'>%1/promo/rummy.ppm</img>"
+                       "<img posX='40' posY='110' link='https://site.example/tabla'>%1/promo/tabla.png</img>"
+                       "<img posX='160' posY='110' link='https://site.example/rummy'>%1/promo/rummy.png</img>"
                        "<text posX='20' posY='200' width='100' height='20' size='14' bold='1' "
                        "color='0'>Tabla</text>"
                        "<text posX='140' posY='200' width='120' height='20' size='14' bold='1' "

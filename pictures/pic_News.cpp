@@ -1,6 +1,6 @@
 // The news ticker, the news panel and the help screen in English and
 // Romanian, on the real window at 1280 x 720 and on the 800 x 480 surface.
-#include "AsciiPicture.h"
+#include "FakePictureHost.h"
 #include "FakeWebService.h"
 #include "NewsHost.h"
 #include "RecordingScreens.h"
@@ -38,8 +38,8 @@ public:
     NewsHost *host = nullptr;
 };
 
-// A small chip-coloured picture as text, which the fake site can serve.
-QString picture(int size) {
+// A small chip-coloured picture, which the fake site serves.
+QByteArray picture(int size) {
     QImage image(size, size, QImage::Format_RGB32);
     const int r = size / 2 - 1;
     for (int y = 0; y < size; ++y)
@@ -50,12 +50,12 @@ QString picture(int size) {
                                 : r2 > (r - 6) * (r - 6) ? QColor(0xF2C14E)
                                                          : QColor(0xC8102E));
         }
-    return AsciiPicture::fromImage(image);
+    return FakePictureHost::png(image);
 }
 
 void serve(FakeWebService &web, bool english) {
     web.setReply(QStringLiteral("/mobile/check-current-version"), QStringLiteral("1.8"));
-    web.setReply(QStringLiteral("/pic.ppm"), picture(64));
+    web.setBytesReply(QStringLiteral("/pic.png"), picture(64));
     web.setReply(QStringLiteral("/mobile/load-rolling-feeds"),
                  english
                      ? QStringLiteral("<r><feed>Welcome to <bold>Quarlix Poker</bold>!</feed>"
@@ -65,7 +65,7 @@ void serve(FakeWebService &web, bool english) {
                                       "<feed>Invarte <bold>bonusul zilnic</bold> pentru jetoane</feed>"
                                       "<feed>Camera noua: <bold>High Rollers</bold> deschisa</feed></r>"));
     const QString pic =
-        QStringLiteral("<img x=\"10\" y=\"40\" width=\"64\" height=\"64\">%1/pic.ppm</img>").arg(web.url());
+        QStringLiteral("<img x=\"10\" y=\"40\" width=\"64\" height=\"64\">%1/pic.png</img>").arg(web.url());
     web.setReply(
         QStringLiteral("/mobile/load-feeds"),
         QStringLiteral("<r><feed showInTitle=\"1\"><link>goPlay</link>"

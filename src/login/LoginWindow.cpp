@@ -272,13 +272,10 @@ void LoginWindow::loadCaptcha() {
         QString::fromLatin1(FormEncoder::encode({{QStringLiteral("email"), _userName->text()}}));
     WebClient::instance().getBytes(address, this, [this, request](bool ok, const QByteArray &bytes) {
         if (!ok || request != _captchaRequest) return;
-        QPixmap picture = PictureLoader::decode(bytes, QSize(int(CAPTCHA_PICTURE_W), int(CAPTCHA_PICTURE_H)));
-        if (picture.isNull()) return;
-        // A picture larger than its holder is shown smaller, so it never covers the buttons.
-        if (picture.width() > CAPTCHA_PICTURE_W || picture.height() > CAPTCHA_PICTURE_H)
-            picture = picture.scaled(int(CAPTCHA_PICTURE_W), int(CAPTCHA_PICTURE_H), Qt::KeepAspectRatio,
-                                     Qt::SmoothTransformation);
-        _captchaPicture->setPixmap(picture);
+        // A picture larger than its holder is decoded smaller, so it never covers the buttons.
+        const QPixmap picture =
+            PictureLoader::decode(bytes, QSize(int(CAPTCHA_PICTURE_W), int(CAPTCHA_PICTURE_H)));
+        if (!picture.isNull()) _captchaPicture->setPixmap(picture);
     });
 }
 

@@ -11,18 +11,6 @@
 #include <cmath>
 
 namespace {
-// The scale the 800 x 480 surface takes on the largest screen, in device pixels.
-qreal largestSurfaceScale() {
-    qreal scale = 1;
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        const QSizeF size = screen->size();
-        scale = qMax(scale, qMin(size.width() / quarlixPoker::DESIGN_WIDTH,
-                                 size.height() / quarlixPoker::DESIGN_HEIGHT) *
-                                screen->devicePixelRatio());
-    }
-    return scale;
-}
-
 // Pixels that a length in design units takes at that scale.
 int pixels(qreal designUnits, qreal scale) {
     return int(qBound<qreal>(1, std::ceil(designUnits * scale), 1 << 16));
@@ -31,13 +19,36 @@ int pixels(qreal designUnits, qreal scale) {
 bool fitsLimit(const QSize &size) {
     return qint64(size.width()) * size.height() * 4 <= PictureLoader::DECODED_LIMIT;
 }
+
+// The site serves raster files; any other format (SVG above all) may cost
+// without bound to decode. Judged by the bytes, never by the address.
+QByteArray rasterFormat(const QByteArray &bytes) {
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return QByteArrayLiteral("png");
+    if (bytes.startsWith("\xff\xd8\xff")) return QByteArrayLiteral("jpeg");
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return QByteArrayLiteral("gif");
+    return QByteArray();
+}
 } // namespace
 
+qreal PictureLoader::surfaceScale(const QSize &screen, qreal devicePixelRatio) {
+    return quarlixPoker::fitSurface(screen.width(), screen.height()).scale * devicePixelRatio;
+}
+
+qreal PictureLoader::largestSurfaceScale() {
+    qreal scale = 1;
+    for (const QScreen *screen : QGuiApplication::screens())
+        scale = qMax(scale, surfaceScale(screen->size(), screen->devicePixelRatio()));
+    return scale;
+}
+
 QPixmap PictureLoader::decode(const QByteArray &bytes, const QSize &bound, Qt::AspectRatioMode mode) {
+    const QByteArray format = rasterFormat(bytes);
+    if (format.isEmpty()) return QPixmap();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(int(DECODED_LIMIT / (1024 * 1024)));
     const QSize size = reader.size();
     if (size.isValid() && !fitsLimit(size)) return QPixmap();

@@ -18,9 +18,14 @@ public:
     static void load(const QString &address, QObject *receiver, std::function<void(const QPixmap &)> loaded,
                      const QSizeF &drawn = QSizeF(), Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
 
-    // Downloaded bytes as a picture, or a null pixmap: refused when not a
-    // picture or larger than DECODED_LIMIT, and decoded within `bound` pixels
-    // (stretched to it with Qt::IgnoreAspectRatio) when it is larger.
+    // Downloaded bytes as a picture, or a null pixmap: refused when not a PNG,
+    // JPEG or GIF file or larger than DECODED_LIMIT, and decoded within `bound`
+    // pixels (stretched to it with Qt::IgnoreAspectRatio) when it is larger.
     static QPixmap decode(const QByteArray &bytes, const QSize &bound = QSize(),
                           Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+
+    // The scale of the surface, in device pixels, on a screen of that size
+    // (either way up), and the largest over this machine's screens.
+    static qreal surfaceScale(const QSize &screen, qreal devicePixelRatio);
+    static qreal largestSurfaceScale();
 };

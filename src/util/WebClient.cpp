@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -82,6 +83,9 @@ void WebClient::track(QNetworkReply *reply, qint64 limit, QObject *receiver, Byt
     // The body is taken as it comes, so a reply that passes the limit is
     // aborted at once instead of piling up (an aborted reply is an error).
     auto body = std::make_shared<QByteArray>();
+    // A reply that trickles in never trips the no-progress time-out; this ends
+    // it all the same (an aborted reply is an error).
+    QTimer::singleShot(_deadlineMs, reply, &QNetworkReply::abort);
     connect(reply, &QNetworkReply::metaDataChanged, this, [reply, limit] {
         const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
         if (declared.isValid() && declared.toLongLong() > limit) reply->abort();

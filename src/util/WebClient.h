@@ -17,8 +17,8 @@ class QSslConfiguration;
 // Certificates are always verified: https trusts the system's authorities and
 // those of the extra CA file of the build, and an SSL error fails the request.
 // Outside input has limits, each of which fails the request: no progress for
-// 20 s, a body over 4 MiB (8 MiB for raw bytes), a redirect to another scheme,
-// host or port.
+// 20 s, no end within 60 s, a body over 4 MiB (8 MiB for raw bytes), a
+// redirect to another scheme, host or port.
 class WebClient : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +26,7 @@ public:
     using BytesHandler = std::function<void(bool ok, const QByteArray &bytes)>;
 
     static constexpr int TRANSFER_TIMEOUT_MS = 20000;
+    static constexpr int DEADLINE_MS = 60000;
     static constexpr qint64 TEXT_LIMIT = 4 * 1024 * 1024;
     static constexpr qint64 BYTES_LIMIT = 8 * 1024 * 1024;
 
@@ -39,6 +40,8 @@ public:
 
     // Test-only: the no-progress time-out of requests made from now on.
     void setTransferTimeoutForTest(int ms) { _transferTimeoutMs = ms; }
+    // Test-only: the overall deadline of requests made from now on.
+    void setDeadlineForTest(int ms) { _deadlineMs = ms; }
 
 private:
     explicit WebClient(QObject *parent = nullptr);
@@ -47,6 +50,7 @@ private:
     void track(QNetworkReply *reply, qint64 limit, QObject *receiver, BytesHandler handler);
     QNetworkAccessManager *_nam;
     int _transferTimeoutMs = TRANSFER_TIMEOUT_MS;
+    int _deadlineMs = DEADLINE_MS;
     // The trust built for the extra CA file named in _caFile.
     QString _caFile;
     std::unique_ptr<QSslConfiguration> _trust;

@@ -1,4 +1,5 @@
 #include "FakeBrowser.h"
+#include "FakePictureHost.h"
 #include "FakeWebService.h"
 #include "NewsHost.h"
 #include "game/joc/components/EventLog.h"
@@ -11,6 +12,7 @@
 #include "util/CustomScrollbar.h"
 #include "util/HitArea.h"
 #include "util/Lang.h"
+#include "util/PictureLoader.h"
 #include "util/ScrollWindow.h"
 #include "util/TextBox.h"
 
@@ -24,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QtMath>
 #include <QtTest>
 
 namespace {
@@ -356,22 +359,25 @@ private slots:
         host->cleanUp();
     }
 
+    // A picture is stretched to its place and decoded no larger than it is drawn there.
     void pictures_data() {
         QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("loaded");
-        QTest::newRow("http") << QStringLiteral("%1/pic.xpm") << true;
-        QTest::newRow("fails") << QStringLiteral("%1/missing.xpm") << false;
-        QTest::newRow("file") << QStringLiteral("file:///etc/hosts") << false;
-        QTest::newRow("resource") << QStringLiteral("qrc:/assets/art/Win_Beige.svg") << false;
-        QTest::newRow("data") << QStringLiteral("data:image/png;base64,iVBORw0KGgo=") << false;
+        QTest::addColumn<QSize>("decoded");
+        const qreal scale = PictureLoader::largestSurfaceScale();
+        QTest::newRow("http") << QStringLiteral("%1/pic.png") << QSize(4, 2);
+        QTest::newRow("larger than drawn")
+            << QStringLiteral("%1/large.png") << QSize(qCeil(80 * scale), qCeil(40 * scale));
+        QTest::newRow("fails") << QStringLiteral("%1/missing.png") << QSize();
+        QTest::newRow("file") << QStringLiteral("file:///etc/hosts") << QSize();
+        QTest::newRow("resource") << QStringLiteral("qrc:/assets/art/Win_Beige.svg") << QSize();
+        QTest::newRow("data") << QStringLiteral("data:image/png;base64,iVBORw0KGgo=") << QSize();
     }
     void pictures() {
         QFETCH(QString, address);
-        QFETCH(bool, loaded);
-        _web.setReply(QStringLiteral("/pic.xpm"),
-                      QStringLiteral("/* XPM */\nstatic char *p[] = {\n\"4 2 1 1\",\n\"a c #FF0000\",\n"
-                                     "\"aaaa\",\n\"aaaa\"};\n"));
-        _web.setStatus(QStringLiteral("/missing.xpm"), 404);
+        QFETCH(QSize, decoded);
+        _web.setBytesReply(QStringLiteral("/pic.png"), FakePictureHost::pngOf(4, 2, Qt::red));
+        _web.setBytesReply(QStringLiteral("/large.png"), FakePictureHost::pngOf(1600, 1600, Qt::red));
+        _web.setStatus(QStringLiteral("/missing.png"), 404);
         const QString img =
             QStringLiteral("<img x=\"20\" y=\"5\" width=\"80\" height=\"40\">%1</img>")
                 .arg(address.contains(QLatin1String("%1")) ? address.arg(_web.url()) : address);
@@ -379,8 +385,9 @@ private slots:
         QVERIFY(p);
         QGraphicsPixmapItem *picture = p->items().first()->pictures().value(0);
         QVERIFY(picture);
-        if (loaded) {
+        if (decoded.isValid()) {
             QTRY_VERIFY(!picture->pixmap().isNull());
+            QCOMPARE(picture->pixmap().size(), decoded);
             QCOMPARE(picture->mapRectToParent(picture->boundingRect()), QRectF(20, 5, 80, 40));
         } else {
             QTest::qWait(50);

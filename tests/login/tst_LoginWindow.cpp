@@ -1,8 +1,8 @@
-#include "AsciiPicture.h"
 #include "FakeAnalytics.h"
 #include "FakeBrowser.h"
 #include "FakeDeviceControl.h"
 #include "FakeFacebook.h"
+#include "FakePictureHost.h"
 #include "FakeWebService.h"
 #include "RecordingScreens.h"
 #include "game/joc/components/SceneInput.h"
@@ -245,7 +245,7 @@ private slots:
 
     void captchaMode() {
         const QString name = QStringLiteral("a b&c#d+e");
-        _web->setReply(CAPTCHA, AsciiPicture::filled(120, 40, Qt::darkCyan));
+        _web->setBytesReply(CAPTCHA, FakePictureHost::pngOf(120, 40, Qt::darkCyan));
         typeLogin(name, QStringLiteral("pw"));
         _login->captchaInput()->setText(QStringLiteral("stale"));
         QCOMPARE(_login->passwordInput()->y(), 207.0);
@@ -291,6 +291,26 @@ private slots:
         QVERIFY(!_login->captchaInput()->isVisible() && !_login->captchaPicture()->isVisible());
         QVERIFY(_login->captchaPicture()->pixmap().isNull());
         QCOMPARE(_lines, QStringList{QStringLiteral("openWindow roomListWindow ABC ") + name});
+    }
+
+    // A captcha larger than its holder is decoded to fit it, keeping its shape.
+    void captchaPictureFitsItsHolder_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("wide") << QSize(1000, 100) << QSize(250, 25);
+        QTest::newRow("tall") << QSize(300, 600) << QSize(47, 95);
+        QTest::newRow("both sides over") << QSize(2500, 950) << QSize(250, 95);
+    }
+    void captchaPictureFitsItsHolder() {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, shown);
+        _web->setBytesReply(CAPTCHA, FakePictureHost::pngOf(picture.width(), picture.height(), Qt::darkCyan));
+        typeLogin(QStringLiteral("ana"), QStringLiteral("pw"));
+        loginWith(QStringLiteral("error=2"));
+        QTRY_COMPARE(_web->requestsTo(CAPTCHA).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(_login->captchaPicture()->pixmap().size(), shown, 20000);
+        QVERIFY(_login->captchaPicture()->mapRectToScene(_login->captchaPicture()->boundingRect()).bottom() <=
+                _login->loginButton()->scenePos().y());
     }
 
     void returnKeyLogsIn() {
@@ -514,16 +534,16 @@ private slots:
 
     void promotionPanel() {
         const QString pictures = _web->url() + QStringLiteral("/promo/");
-        _web->setReply(QStringLiteral("/promo/a.ppm"), AsciiPicture::filled(60, 30, Qt::blue));
-        _web->setReply(QStringLiteral("/promo/b.ppm"), AsciiPicture::filled(40, 40, Qt::green));
+        _web->setBytesReply(QStringLiteral("/promo/a.png"), FakePictureHost::pngOf(60, 30, Qt::blue));
+        _web->setBytesReply(QStringLiteral("/promo/b.png"), FakePictureHost::pngOf(40, 40, Qt::green));
         _web->setReply(
             OTHER_GAMES,
             QStringLiteral("<games>"
-                           "<img posX='10' posY='200' link='https://site.example/tabla'>%1a.ppm</img>"
+                           "<img posX='10' posY='200' link='https://site.example/tabla'>%1a.png</img>"
                            "<text posX='0' posY='5' width='280' height='30' size='20' bold='1' "
                            "color='16711680'>Play &lt;b&gt;Tabla&lt;/b&gt;</text>"
                            "<other posX='0' posY='0'>ignored</other>"
-                           "<img posX='100' posY='250' link='file:///etc/passwd'>%1b.ppm</img>"
+                           "<img posX='100' posY='250' link='file:///etc/passwd'>%1b.png</img>"
                            "<img posX='0' posY='0' link='https://x.example'>javascript:alert(1)</img>"
                            "<text posX='20' posY='60' width='240' height='40' size='14' "
                            "color='0x336699'>Second</text>"
@@ -589,7 +609,7 @@ private slots:
         QFETCH(QSizeF, size);
         QFETCH(qreal, fontSize);
         _web->setReply(OTHER_GAMES, QStringLiteral("<games><text %1>Promo</text>"
-                                                   "<img %1>%2/promo/none.ppm</img></games>")
+                                                   "<img %1>%2/promo/none.png</img></games>")
                                         .arg(attributes, _web->url()));
         remakeLogin();
         QTRY_COMPARE(_login->promotionTexts().size(), 1);

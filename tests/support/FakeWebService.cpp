@@ -65,7 +65,7 @@ bool FakeWebService::handleRequest(const QHttpServerRequest &request, QTcpSocket
     _requests.append(r);
     QHttpServerResponder responder = makeResponder(request, socket);
     const int status = _statuses.value(r.path, 200);
-    responder.write(_replies.value(r.path).toUtf8(), "text/plain; charset=utf-8",
+    responder.write(_replies.value(r.path), "text/plain; charset=utf-8",
                     static_cast<QHttpServerResponder::StatusCode>(status));
     emit requestReceived(r.path);
     return true;

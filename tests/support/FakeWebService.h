@@ -26,7 +26,8 @@ public:
     // Points the client's site, payment, static and help hosts here.
     void installAsSite() const;
 
-    void setReply(const QString &path, const QString &text) { _replies.insert(path, text); }
+    void setReply(const QString &path, const QString &text) { _replies.insert(path, text.toUtf8()); }
+    void setBytesReply(const QString &path, const QByteArray &bytes) { _replies.insert(path, bytes); }
     void setStatus(const QString &path, int httpStatus) { _statuses.insert(path, httpStatus); }
     QList<Request> requests() const { return _requests; }
     QList<Request> requestsTo(const QString &path) const;
@@ -41,7 +42,7 @@ protected:
 
 private:
     quint16 _port = 0;
-    QHash<QString, QString> _replies;
+    QHash<QString, QByteArray> _replies;
     QHash<QString, int> _statuses;
     QList<Request> _requests;
 };

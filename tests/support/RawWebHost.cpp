@@ -1,6 +1,7 @@
 #include "RawWebHost.h"
 
 #include <QPointer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
@@ -28,6 +29,21 @@ QString RawWebHost::url() const {
     return QStringLiteral("http://127.0.0.1:%1").arg(serverPort());
 }
 
+void RawWebHost::incomingConnection(qintptr descriptor) {
+    if (_certificate.isNull()) {
+        QTcpServer::incomingConnection(descriptor);
+        return;
+    }
+    auto *socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    socket->setLocalCertificate(_certificate);
+    socket->setPrivateKey(_key);
+    addPendingConnection(socket);
+}
+
 void RawWebHost::onConnection() {
     while (QTcpSocket *socket = nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -35,6 +51,14 @@ void RawWebHost::onConnection() {
         auto answered = std::make_shared<bool>(false);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, received, answered] {
             if (*answered) return;
+            // A TLS handshake opens with a record of type 22.
+            auto *tls = qobject_cast<QSslSocket *>(socket);
+            char first = 0;
+            if (tls && tls->mode() == QSslSocket::UnencryptedMode && tls->peek(&first, 1) == 1 &&
+                first == 0x16) {
+                tls->startServerEncryption();
+                return;
+            }
             received->append(socket->readAll());
             if (!received->contains("\r\n\r\n")) return;
             // "GET /path?query HTTP/1.1"
@@ -61,7 +85,7 @@ void RawWebHost::respond(QTcpSocket *socket, const QString &path) {
         socket->disconnectFromHost();
         return;
     case Kind::StallMidBody:
-        socket->write(head(200, length(a.body.size() * 2)) + a.body);
+        socket->write(head(200, length(qMax(a.size, a.body.size() * 2))) + a.body);
         return;
     case Kind::Redirect:
         socket->write(head(302, "Location: " + a.location + "\r\n" + length(5)) + "moved");

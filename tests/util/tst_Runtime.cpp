@@ -1,8 +1,10 @@
 #include "FakePictureHost.h"
 #include "FakeWebService.h"
 #include "RawWebHost.h"
+#include "TestCertificates.h"
 
 #include "util/BoldFace.h"
+#include "util/BuildSettings.h"
 #include "util/Fonts.h"
 #include "util/FormEncoder.h"
 #include "util/FrameTicker.h"
@@ -13,6 +15,7 @@
 #include "util/WebClient.h"
 #include "util/XmlDoc.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +32,7 @@ class tst_Runtime : public QObject {
     Q_OBJECT
     FakeWebService *_web = nullptr;
     RawWebHost *_raw = nullptr;
+    TestCertificates _certificates;
 
     struct Outcome {
         int calls = 0;
@@ -64,6 +68,8 @@ private slots:
         QVERIFY(_web->start());
         _raw = new RawWebHost(this);
         QVERIFY(_raw->start());
+        QVERIFY2(_certificates.make(), qPrintable(_certificates.error()));
+        _raw->setCertificate(_certificates.serverCertificate(), _certificates.serverKey());
     }
 
     void fontsMapToTheEmbeddedFamily() {
@@ -280,19 +286,29 @@ private slots:
         QCOMPARE(calls, 0);
     }
 
-    // A reply without progress ends as an error; one that keeps coming does not.
+    // A reply without progress ends as an error; one that keeps coming does
+    // not, unless it is still coming at the overall deadline.
     void stalledRepliesTimeOut_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("deadline");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("never answers a post") << "post" << int(RawWebHost::Kind::Silent) << false;
-        QTest::newRow("never answers a get") << "get" << int(RawWebHost::Kind::Silent) << false;
-        QTest::newRow("stalls in the body") << "bytes" << int(RawWebHost::Kind::StallMidBody) << false;
-        QTest::newRow("trickles past the time-out") << "get" << int(RawWebHost::Kind::Trickle) << true;
+        const int never = WebClient::DEADLINE_MS;
+        QTest::newRow("never answers a post") << "post" << int(RawWebHost::Kind::Silent) << never << false;
+        QTest::newRow("never answers a get") << "get" << int(RawWebHost::Kind::Silent) << never << false;
+        QTest::newRow("stalls in the body")
+            << "bytes" << int(RawWebHost::Kind::StallMidBody) << never << false;
+        QTest::newRow("trickles past the time-out")
+            << "get" << int(RawWebHost::Kind::Trickle) << never << true;
+        QTest::newRow("trickles past the deadline")
+            << "get" << int(RawWebHost::Kind::Trickle) << 600 << false;
+        QTest::newRow("bytes trickle past the deadline")
+            << "bytes" << int(RawWebHost::Kind::Trickle) << 600 << false;
     }
     void stalledRepliesTimeOut() {
         QFETCH(QString, how);
         QFETCH(int, kind);
+        QFETCH(int, deadline);
         QFETCH(bool, ok);
         RawWebHost::Answer answer;
         answer.kind = RawWebHost::Kind(kind);
@@ -300,8 +316,10 @@ private slots:
         answer.intervalMs = 100; // 1.2 s in all, well past the time-out
         _raw->answer("/slow", answer);
         WebClient::instance().setTransferTimeoutForTest(500);
+        WebClient::instance().setDeadlineForTest(deadline);
         const std::unique_ptr<Outcome> outcome(ask(how, "/slow"));
         WebClient::instance().setTransferTimeoutForTest(WebClient::TRANSFER_TIMEOUT_MS);
+        WebClient::instance().setDeadlineForTest(WebClient::DEADLINE_MS);
         QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 10000);
         QCOMPARE(outcome->ok, ok);
         QCOMPARE(outcome->size, ok ? 12 : 0);
@@ -345,6 +363,31 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(_raw->droppedByClient(), dropped + 1, 5000);
     }
 
+    // A declared length over the limit ends the request at once, before any
+    // of the body: the host sends a little and then nothing, for longer than
+    // the test waits.
+    void declaredLengthOverTheLimit_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<qint64>("declared");
+        QTest::newRow("text") << "get" << WebClient::TEXT_LIMIT + 1;
+        QTest::newRow("posted text") << "post" << WebClient::TEXT_LIMIT + 1;
+        QTest::newRow("bytes") << "bytes" << WebClient::BYTES_LIMIT + 1;
+    }
+    void declaredLengthOverTheLimit() {
+        QFETCH(QString, how);
+        QFETCH(qint64, declared);
+        RawWebHost::Answer answer;
+        answer.kind = RawWebHost::Kind::StallMidBody;
+        answer.body = QByteArray(100, 'b');
+        answer.size = declared;
+        _raw->answer("/declared", answer);
+        WebClient::instance().setTransferTimeoutForTest(600000);
+        const std::unique_ptr<Outcome> outcome(ask(how, "/declared"));
+        WebClient::instance().setTransferTimeoutForTest(WebClient::TRANSFER_TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 20000);
+        QVERIFY(!outcome->ok);
+    }
+
     // Redirects are followed only to the same scheme, host and port.
     void redirectsStayInPlace_data() {
         QTest::addColumn<QString>("target");
@@ -353,6 +396,8 @@ private slots:
         QTest::newRow("same place, relative") << "/final" << true;
         QTest::newRow("other port") << "http://127.0.0.1:ELSEWHERE/final" << false;
         QTest::newRow("other host") << "http://localhost:HERE/final" << false;
+        // The host answers https on the same port, with a certificate the client trusts.
+        QTest::newRow("other scheme") << "https://127.0.0.1:HERE/final" << false;
     }
     void redirectsStayInPlace() {
         QFETCH(QString, target);
@@ -370,7 +415,12 @@ private slots:
                              .replace("HERE", QString::number(_raw->serverPort()))
                              .toLatin1();
         _raw->answer("/moved", moved);
+        const BuildSettings settings = BuildSettings::current();
+        BuildSettings trusting = settings;
+        trusting.extraCaFile = _certificates.caFile();
+        BuildSettings::setForTest(trusting);
         const std::unique_ptr<Outcome> outcome(ask("get", "/moved"));
+        BuildSettings::setForTest(settings);
         QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 10000);
         QCOMPARE(outcome->ok, ok);
         QCOMPARE(outcome->size, ok ? 5 : 0);
@@ -441,6 +491,60 @@ private slots:
                                                      keepShape ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
         QCOMPARE(pixmap.size(), decoded.isValid() ? decoded : QSize(0, 0));
         QVERIFY(PictureLoader::decode("not a picture").isNull());
+    }
+
+    // Pictures from the web are decoded only from raster files, judged by their bytes.
+    void picturesAreRasterFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("decoded");
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        const auto saved = [&image](const char *format) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, format);
+            return bytes;
+        };
+        // Qt writes no GIF: one pixel, as the smallest files of the kind are made.
+        const QByteArray gif =
+            QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c0000"
+                                "0000010001000002024401003b");
+        const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+                               "<rect width='40' height='20' fill='green'/></svg>";
+        QTest::newRow("png") << saved("PNG") << QSize(40, 20);
+        QTest::newRow("jpeg") << saved("JPEG") << QSize(40, 20);
+        QTest::newRow("gif") << gif << QSize(1, 1);
+        QTest::newRow("svg") << svg << QSize();
+        QTest::newRow("svg with an xml prologue") << "<?xml version='1.0'?>" + svg << QSize();
+        QTest::newRow("bmp") << saved("BMP") << QSize();
+        QTest::newRow("ppm") << saved("PPM") << QSize();
+        QTest::newRow("png header, svg body") << saved("PNG").left(8) + svg << QSize();
+    }
+    void picturesAreRasterFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, decoded);
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(PictureLoader::decode(bytes).size(), decoded.isValid() ? decoded : QSize(0, 0));
+    }
+
+    // The bound follows the surface's fit, which lays it in landscape whichever
+    // way up the screen reports itself.
+    void pictureScaleFollowsTheSurface_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("landscape") << QSize(2400, 1080) << 1.0 << 2.25;
+        QTest::newRow("portrait") << QSize(1080, 2400) << 1.0 << 2.25;
+        QTest::newRow("portrait, dense") << QSize(540, 1200) << 2.0 << 2.25;
+        QTest::newRow("wide desktop") << QSize(1920, 1080) << 1.0 << 2.25;
+        QTest::newRow("square") << QSize(960, 960) << 1.0 << 1.2;
+    }
+    void pictureScaleFollowsTheSurface() {
+        QFETCH(QSize, screen);
+        QFETCH(qreal, ratio);
+        QFETCH(qreal, scale);
+        QCOMPARE(PictureLoader::surfaceScale(screen, ratio), scale);
     }
 
     // A record larger than the limit is a fresh one, left unread.

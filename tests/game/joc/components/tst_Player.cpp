@@ -8,6 +8,7 @@
 #include "game/joc/components/Player.h"
 #include "game/joc/components/UserPictureRequest.h"
 #include "util/BuildSettings.h"
+#include "util/PictureLoader.h"
 
 #include <QBuffer>
 #include <QGraphicsPixmapItem>
@@ -15,6 +16,7 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QVariantAnimation>
+#include <QtMath>
 #include <QtTest>
 
 // A stand-in for the site: names a picture address and serves the picture.
@@ -29,6 +31,15 @@ public:
             ++pictureLoads;
             QImage image(40, 40, QImage::Format_ARGB32);
             image.fill(Qt::red);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return QHttpServerResponse(QByteArrayLiteral("image/png"), png);
+        });
+        _server.route(QStringLiteral("/large.png"), [] {
+            QImage image(900, 600, QImage::Format_RGB32);
+            image.fill(Qt::blue);
             QByteArray png;
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
@@ -357,6 +368,20 @@ private slots:
         QVERIFY(third->picture()->pixmap().isNull());
         QVERIFY(third->isAvatarShown());
         delete third;
+    }
+
+    // A large picture is decoded no larger than the seat draws it.
+    void pictureDecodedAsDrawn() {
+        PictureSite site;
+        QVERIFY(site.port);
+        site.reply = site.address(QStringLiteral("/large.png"));
+        QObject receiver;
+        QSize decoded;
+        UserPictureRequest::load(QStringLiteral("ana"), &receiver,
+                                 [&decoded](const QPixmap &picture) { decoded = picture.size(); });
+        QTRY_VERIFY_WITH_TIMEOUT(decoded.isValid(), 20000);
+        const int side = qCeil(70 * PictureLoader::largestSurfaceScale());
+        QCOMPARE(decoded, QSize(side, side));
     }
 };
 
