@@ -499,7 +499,8 @@ private slots:
         t.feed({"alatura bob 1500", "chat bob: hi <b>all</b>"});
         // The unread counter: a 30 x 30 text at (17,385) that takes no taps.
         TextBox *unread = t.router->unreadLabel();
-        QCOMPARE(unread->text(), QStringLiteral("2")); // the join notice and the chat line
+        QCOMPARE(t.router->unreadText(), QStringLiteral("2")); // the join notice and the chat line
+        QTRY_COMPARE_WITH_TIMEOUT(unread->text(), QStringLiteral("2"), 20000); // drawn on the next turn
         QCOMPARE(unread->pos(), QPointF(17, 385));
         QCOMPARE(QSizeF(unread->width(), unread->height()), QSizeF(30, 30));
         QCOMPARE(unread->acceptedMouseButtons(), Qt::NoButton);
@@ -528,6 +529,21 @@ private slots:
         QCOMPARE(t.bus, QStringList{"toggleTabWindow 2"});
         t.router->displayChatMessage("bob: after");
         QCOMPARE(panel->list(ChatManager::AllTab)->elements().size(), shownLines);
+        _scene->removeItem(t.router.get());
+    }
+
+    // A flood of chat lines while the panel is hidden redraws the unread
+    // counter once a turn, not once a line, and the count drawn is the whole flood's.
+    void unreadCounterDrawnOncePerBurst() {
+        TableHarness t;
+        _scene->addItem(t.router.get());
+        TextBox *unread = t.router->unreadLabel();
+        QSignalSpy redraws(unread->document(), &QTextDocument::contentsChanged);
+        for (int i = 0; i < 500; ++i)
+            t.feed(QString("chat bob: line %1").arg(i));
+        QTRY_COMPARE_WITH_TIMEOUT(unread->text(), QStringLiteral("500"), 20000);
+        QCOMPARE(redraws.size(), 1);
+        t.router->cleanUp();
         _scene->removeItem(t.router.get());
     }
 
