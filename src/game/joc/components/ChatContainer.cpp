@@ -84,7 +84,9 @@ QGraphicsObject *ChatContainer::content() {
 }
 
 qreal ChatContainer::lineHeight() {
-    // The lines' own face and size, as their text boxes lay them out.
+    // The lines' own face and size, as their text boxes lay them out: the
+    // pitch from one line to the next. TextBox::lineHeight is a line's box,
+    // which leaves out the face's negative leading and so stands a pixel taller.
     return QFontMetricsF(Fonts::font(Fonts::Regular, 12)).lineSpacing();
 }
 
