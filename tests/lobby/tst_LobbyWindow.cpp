@@ -34,9 +34,11 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextDocument>
 #include <QtTest>
 #include <memory>
 
@@ -677,6 +679,19 @@ private slots:
         QCOMPARE(light, 0);
         d()->toggleChat();
         QVERIFY(!d()->chatBadge()->isVisible());
+    }
+
+    // A flood of chat lines while the panel is hidden redraws the count once a
+    // turn, not once a line, and the count drawn is the whole flood's.
+    void unreadCountDrawnOncePerBurst() {
+        open();
+        TextBox *count = d()->chatText();
+        QSignalSpy redraws(count->document(), &QTextDocument::contentsChanged);
+        for (int i = 0; i < 500; ++i)
+            d()->showChatMessage(QString("bob: line %1").arg(i));
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("500"), 20000);
+        QCOMPARE(redraws.size(), 1);
+        QVERIFY(d()->chatBadge()->isVisible());
     }
 
     void chatSendsThroughTheSocket() {

@@ -68,6 +68,7 @@ private:
     bool _handStartSeen = false;
     bool _chatVisible = false;
     int _unread = 0;
+    bool _unreadPending = false;
     TextBox *_unreadLabel = nullptr;
     HitArea *_chatTap = nullptr;
     HitArea *_menuTap = nullptr;

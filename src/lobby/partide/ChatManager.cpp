@@ -12,6 +12,7 @@
 #include <QGraphicsRectItem>
 #include <QLineEdit>
 #include <QPen>
+#include <QTimer>
 #include <utility>
 
 namespace partide {
@@ -70,6 +71,7 @@ void ChatManager::build() {
     const QStringList early = std::exchange(_pending, {});
     for (const QString &line : early)
         addToChat(line);
+    if (isVisible()) layOut();
 }
 
 void ChatManager::addToChat(const QString &line) {
@@ -77,37 +79,54 @@ void ChatManager::addToChat(const QString &line) {
         _pending << line;
         return;
     }
-    const bool atEnd = _scrollbar->scrollPosition() == _scrollbar->maxScrollPosition();
     const qsizetype status = line.indexOf(QLatin1String("/status"));
     if (status >= 0) {
         emit statusCommand(ChatRules::senderOf(line) + QLatin1Char(' ') + line.mid(status));
         return;
     }
-    auto *element = new ChatElement;
-    element->data(line);
-    element->setPos(0, _elementsHeight);
-    element->setParentItem(_content);
-    element->ensureBuilt();
-    _elements << element;
-    _elementsHeight += element->height() - 5;
-    // The view keeps the lines it showed when the oldest goes from above them.
-    qreal position = _scrollbar->scrollPosition();
-    if (_elements.size() > MAX_LINES) position -= dropOldest();
-    const qreal range = _elementsHeight + 3 - CHAT_HEIGHT;
+    _column.add(line);
+    if (line.contains(QLatin1Char(':')) && ChatRules::isSystemSender(ChatRules::senderOf(line)))
+        _systemWaiting = true;
+    if (!isVisible() || _layoutPending) return;
+    _layoutPending = true;
+    QTimer::singleShot(0, this, [this] {
+        _layoutPending = false;
+        if (isVisible()) layOut();
+    });
+}
+
+void ChatManager::layOut() {
+    if (!_content || !_column.hasWaiting()) return;
+    // As line by line: a list at its end stays there; one scrolled up keeps
+    // showing the lines it showed while the oldest go from above them.
+    const bool atEnd = _scrollbar->scrollPosition() == _scrollbar->maxScrollPosition();
+    const qreal position = _scrollbar->scrollPosition() - _column.layOut(_content);
+    const qreal range = _column.height() + 3 - CHAT_HEIGHT;
     _scrollbar->setScrollProperties(CHAT_HEIGHT, 0, range > 0 ? range : 1);
-    const bool system =
-        line.contains(QLatin1Char(':')) && ChatRules::isSystemSender(ChatRules::senderOf(line));
+    const bool system = std::exchange(_systemWaiting, false);
     scrollTo(atEnd || system ? _scrollbar->maxScrollPosition() : position);
 }
 
-qreal ChatManager::dropOldest() {
-    ChatElement *oldest = _elements.takeFirst();
-    const qreal step = oldest->height() - 5;
-    delete oldest;
-    for (ChatElement *element : std::as_const(_elements))
-        element->moveBy(0, -step);
-    _elementsHeight -= step;
-    return step;
+QVariant ChatManager::itemChange(GraphicsItemChange change, const QVariant &value) {
+    // A panel that is shown again shows its latest lines at once. (The scene also
+    // reports an item it has just taken in as shown, whatever its parents.)
+    if (change == ItemVisibleHasChanged && isVisible()) layOut();
+    return BaseWindow::itemChange(change, value);
+}
+
+QList<ChatElement *> ChatManager::elements() {
+    layOut();
+    return _column.views();
+}
+
+qreal ChatManager::elementsHeight() {
+    layOut();
+    return _column.height();
+}
+
+ScrollBar *ChatManager::scrollbar() {
+    layOut();
+    return _scrollbar;
 }
 
 void ChatManager::scrollTo(qreal position) {
@@ -130,6 +149,7 @@ void ChatManager::send() {
 
 bool ChatManager::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _window) return false;
+    layOut(); // a drag starts from what is shown
     return _drag.filter(event, _scrollbar->scrollPosition(), [this](qreal position) { scrollTo(position); });
 }
 

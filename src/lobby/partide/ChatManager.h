@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/joc/ChatColumn.h"
 #include "game/joc/ChatGuard.h"
 #include "game/joc/ChatRules.h"
 #include "util/BaseWindow.h"
@@ -20,7 +21,9 @@ class ChatElement;
 
 // The lobby chat: one list of the latest lines, a one-line input whose texts
 // pass the flood guard, and the status lines, which are never shown but become
-// status changes of their senders.
+// status changes of their senders. New lines are laid out on the next turn of
+// the event loop while the panel is visible, or when it is shown, so a flood
+// costs only the lines it leaves.
 class ChatManager : public BaseWindow {
     Q_OBJECT
 public:
@@ -42,9 +45,15 @@ public:
     void onKeyDown();
     void onMouseDown();
 
-    QList<ChatElement *> elements() const { return _elements; }
-    qreal elementsHeight() const { return _elementsHeight; }
-    ScrollBar *scrollbar() const { return _scrollbar; }
+    // Lays out the lines that came since, now.
+    void layOut();
+
+    // These read the list laid out.
+    QList<ChatElement *> elements();
+    qreal elementsHeight();
+    ScrollBar *scrollbar();
+    // The line views built over the panel's life.
+    qint64 laidOut() const { return _column.laidOut(); }
     TextInput *input() const { return _input; }
     HitArea *sendTap() const { return _sendTap; }
     TextBox *chatLabel() const { return _chatLabel; }
@@ -60,16 +69,19 @@ signals:
 protected:
     void build() override;
     bool sceneEventFilter(QGraphicsItem *watched, QEvent *event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
     void send();
     void scrollTo(qreal position);
-    qreal dropOldest();
 
     ChatGuard _guard;
     QStringList _pending;
-    QList<ChatElement *> _elements;
-    qreal _elementsHeight = 0;
+    // Each line view overlaps the one above by 5 px of its frame.
+    ChatColumn<ChatElement> _column{5};
+    // A system line came since the last layout: the list goes to its end.
+    bool _systemWaiting = false;
+    bool _layoutPending = false;
     QGraphicsRectItem *_window = nullptr;
     QGraphicsObject *_content = nullptr;
     ScrollBar *_scrollbar = nullptr;

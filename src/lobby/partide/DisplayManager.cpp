@@ -19,6 +19,7 @@
 #include <QGraphicsRectItem>
 #include <QPainterPath>
 #include <QPen>
+#include <QTimer>
 #include <initializer_list>
 
 namespace partide {
@@ -192,7 +193,13 @@ void DisplayManager::showChatMessage(const QString &text) {
     _chatManager->addToChat(text);
     if (_chatManager->isVisible()) return;
     _unread = _unread.isEmpty() ? QStringLiteral("1") : QString::number(_unread.toInt() + 1);
-    showUnread();
+    // A burst of lines redraws the count once, on the next turn.
+    if (_unreadPending) return;
+    _unreadPending = true;
+    QTimer::singleShot(0, this, [this] {
+        _unreadPending = false;
+        showUnread();
+    });
 }
 
 void DisplayManager::refreshDisplay() {

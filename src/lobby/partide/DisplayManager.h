@@ -86,6 +86,7 @@ private:
     HitArea *_iconTap = nullptr;
     QGraphicsRectItem *_tableMask = nullptr;
     QString _unread;
+    bool _unreadPending = false;
 };
 
 } // namespace partide

@@ -420,6 +420,53 @@ private slots:
         _scene->removeItem(&early);
     }
 
+    // A flood costs what it leaves: lines come in bursts, one turn of the event
+    // loop after each as from the socket, and a line that newer ones push out
+    // of a list's history before the list could show it is never laid out.
+    // Each list ends on its own latest lines, closed up and at its end.
+    void floodLaysOutOnlyWhatStays_data() {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("panel shown") << true;
+        QTest::newRow("panel hidden") << false;
+    }
+    void floodLaysOutOnlyWhatStays() {
+        QFETCH(bool, shown);
+        const int keep = ChatRules::MAX_LINES, bursts = 3;
+        _chat->setVisible(shown);
+        QStringList all, dealer, users;
+        for (int b = 0; b < bursts; ++b) {
+            for (int i = 0; i < 2 * keep; ++i) {
+                const int n = b * 2 * keep + i;
+                const QString line = i % 2 ? QString("Dealer: ana bets %1").arg(n)
+                                           : QString("bob: flood line %1").arg(n) +
+                                                 (n % 7 ? QString() : QString(" and words").repeated(12));
+                _chat->addToChat(line);
+                all << line;
+                (i % 2 ? dealer : users) << line;
+            }
+            QCoreApplication::processEvents();
+        }
+        ChatContainer *allList = _chat->list(ChatManager::AllTab);
+        // An open list lays out at most its history per turn; a hidden one nothing.
+        QVERIFY2(allList->laidOut() <= (shown ? bursts * keep : 0),
+                 qPrintable(QString::number(allList->laidOut())));
+        _chat->show();
+        const QList<QPair<ChatManager::Tab, QStringList>> tabs = {
+            {ChatManager::AllTab, all}, {ChatManager::DealerTab, dealer}, {ChatManager::UserTab, users}};
+        for (const auto &[tab, sent] : tabs) {
+            ChatContainer *list = _chat->list(tab);
+            QCOMPARE(lines(list), sent.mid(sent.size() - keep));
+            if (list != allList) QCOMPARE(list->laidOut(), qint64(keep)); // never shown before now
+            qreal y = 0;
+            for (ChatElement *e : list->elements()) {
+                QCOMPARE(e->y(), y);
+                y += e->height();
+            }
+            QCOMPARE(list->elementHeightPos(), y);
+            QCOMPARE(list->scrollPosition(), y - 95);
+        }
+    }
+
     // An arrow of the scroll bar moves the list by one line of its text: the
     // step from one line to the next of a wrapped chat line.
     void arrowsStepOneTextLine() {
@@ -452,7 +499,8 @@ private slots:
         t.feed({"alatura bob 1500", "chat bob: hi <b>all</b>"});
         // The unread counter: a 30 x 30 text at (17,385) that takes no taps.
         TextBox *unread = t.router->unreadLabel();
-        QCOMPARE(unread->text(), QStringLiteral("2")); // the join notice and the chat line
+        QCOMPARE(t.router->unreadText(), QStringLiteral("2")); // the join notice and the chat line
+        QTRY_COMPARE_WITH_TIMEOUT(unread->text(), QStringLiteral("2"), 20000); // drawn on the next turn
         QCOMPARE(unread->pos(), QPointF(17, 385));
         QCOMPARE(QSizeF(unread->width(), unread->height()), QSizeF(30, 30));
         QCOMPARE(unread->acceptedMouseButtons(), Qt::NoButton);
@@ -466,6 +514,8 @@ private slots:
         panel->onSendButtonClick();
         QCOMPARE(t.sent.last(), QStringLiteral("chat hello bob"));
         t.feed({"chat me: hello bob", "chat [system]: {server_message_won_pot,bob,120}"});
+        // The open list lays its new lines out on the next turn.
+        QTRY_COMPARE_WITH_TIMEOUT(panel->list(ChatManager::AllTab)->laidOut(), qint64(4), 20000);
         QVERIFY(!RenderToPng::scene(_scene, QRectF(0, 0, 800, 480), "chat/table-with-chat.png").isEmpty());
         t.router->toggleChat();
         QVERIFY(!panel->isVisible());
@@ -479,6 +529,21 @@ private slots:
         QCOMPARE(t.bus, QStringList{"toggleTabWindow 2"});
         t.router->displayChatMessage("bob: after");
         QCOMPARE(panel->list(ChatManager::AllTab)->elements().size(), shownLines);
+        _scene->removeItem(t.router.get());
+    }
+
+    // A flood of chat lines while the panel is hidden redraws the unread
+    // counter once a turn, not once a line, and the count drawn is the whole flood's.
+    void unreadCounterDrawnOncePerBurst() {
+        TableHarness t;
+        _scene->addItem(t.router.get());
+        TextBox *unread = t.router->unreadLabel();
+        QSignalSpy redraws(unread->document(), &QTextDocument::contentsChanged);
+        for (int i = 0; i < 500; ++i)
+            t.feed(QString("chat bob: line %1").arg(i));
+        QTRY_COMPARE_WITH_TIMEOUT(unread->text(), QStringLiteral("500"), 20000);
+        QCOMPARE(redraws.size(), 1);
+        t.router->cleanUp();
         _scene->removeItem(t.router.get());
     }
 
@@ -539,6 +604,7 @@ private slots:
         };
         for (const QString &l : talk)
             _chat->addToChat(l);
+        QTRY_COMPARE_WITH_TIMEOUT(_chat->list(ChatManager::AllTab)->laidOut(), qint64(talk.size()), 20000);
         const QRectF area(0, 220, 420, 220);
         QString path = RenderToPng::scene(_scene, area, "chat/tab-toate.png", QColor(0x1F6B3A), 2);
         QVERIFY(!path.isEmpty());

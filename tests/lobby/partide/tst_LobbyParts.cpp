@@ -267,21 +267,22 @@ private slots:
         // Ordinary lines leave the view at the top; a system line takes it to the end.
         for (int i = 0; i < 20; ++i)
             chat->addToChat(QString("bob: line %1").arg(i));
-        ScrollBar *bar = chat->scrollbar();
-        QVERIFY(bar->maxScrollPosition() > 1);
-        QCOMPARE(bar->scrollPosition(), 0.0);
+        // The bar as the list stands after its lines are laid out.
+        auto bar = [chat] { return chat->scrollbar(); };
+        QVERIFY(bar()->maxScrollPosition() > 1);
+        QCOMPARE(bar()->scrollPosition(), 0.0);
         const auto views = chat->elements();
         for (int i = 1; i < views.size(); ++i)
             QCOMPARE(views[i]->y(), views[i - 1]->y() + views[i - 1]->height() - 5);
-        QCOMPARE(bar->maxScrollPosition(), chat->elementsHeight() + 3 - ChatManager::CHAT_HEIGHT);
+        QCOMPARE(bar()->maxScrollPosition(), chat->elementsHeight() + 3 - ChatManager::CHAT_HEIGHT);
         chat->addToChat("[local]: refused");
-        QCOMPARE(bar->scrollPosition(), bar->maxScrollPosition());
+        QCOMPARE(bar()->scrollPosition(), bar()->maxScrollPosition());
         // Now at the end, ordinary lines follow it.
         chat->addToChat("bob: more");
-        QCOMPARE(bar->scrollPosition(), bar->maxScrollPosition());
-        bar->setScrollPosition(10);
+        QCOMPARE(bar()->scrollPosition(), bar()->maxScrollPosition());
+        bar()->setScrollPosition(10);
         chat->addToChat("bob: and more");
-        QCOMPARE(bar->scrollPosition(), 10.0);
+        QCOMPARE(bar()->scrollPosition(), 10.0);
     }
 
     // The list keeps the latest lines only; a view scrolled up stays on the
@@ -295,14 +296,15 @@ private slots:
         int next = 0;
         for (; next < ChatManager::MAX_LINES; ++next)
             chat->addToChat(line(next));
+        auto bar = [chat] { return chat->scrollbar(); };
+        bar()->setScrollPosition(bar()->maxScrollPosition() / 2);
         const qsizetype items = _scene->items().size();
-        ScrollBar *bar = chat->scrollbar();
-        bar->setScrollPosition(bar->maxScrollPosition() / 2);
         ChatElement *shown = chat->elements().at(ChatManager::MAX_LINES / 2);
-        const qreal offset = shown->y() - bar->scrollPosition();
+        const qreal offset = shown->y() - bar()->scrollPosition();
         for (int k = 0; k < 10; ++k, ++next)
             chat->addToChat(line(next));
-        QCOMPARE(shown->y() - bar->scrollPosition(), offset);
+        const qreal position = bar()->scrollPosition();
+        QCOMPARE(shown->y() - position, offset);
         QCOMPARE(_scene->items().size(), items);
 
         const auto views = chat->elements();
@@ -313,13 +315,56 @@ private slots:
         for (int i = 1; i < views.size(); ++i)
             QCOMPARE(views[i]->y(), views[i - 1]->y() + views[i - 1]->height() - 5);
         QCOMPARE(chat->elementsHeight(), views.last()->y() + views.last()->height() - 5);
-        QCOMPARE(bar->maxScrollPosition(), chat->elementsHeight() + 3 - ChatManager::CHAT_HEIGHT);
+        QCOMPARE(bar()->maxScrollPosition(), chat->elementsHeight() + 3 - ChatManager::CHAT_HEIGHT);
 
-        bar->setScrollPosition(bar->maxScrollPosition());
+        bar()->setScrollPosition(bar()->maxScrollPosition());
         for (int k = 0; k < 5; ++k, ++next)
             chat->addToChat(line(next));
-        QCOMPARE(bar->scrollPosition(), bar->maxScrollPosition());
+        QCOMPARE(bar()->scrollPosition(), bar()->maxScrollPosition());
         QCOMPARE(chat->elements().size(), ChatManager::MAX_LINES);
+    }
+
+    // A flood costs what it leaves: lines come in bursts, one turn of the event
+    // loop after each as from the socket, and a line that newer ones push out
+    // of the history before the panel could show it is never laid out. The
+    // panel ends on the latest lines, closed up, still at its end.
+    void chatFloodLaysOutOnlyWhatStays_data() {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("panel shown") << true;
+        QTest::newRow("panel hidden") << false;
+    }
+    void chatFloodLaysOutOnlyWhatStays() {
+        QFETCH(bool, shown);
+        const int keep = ChatManager::MAX_LINES, bursts = 3;
+        auto *chat = add(new ChatManager([] { return qint64(0); }));
+        chat->setVisible(shown);
+        chat->addToChat("[local]: to the end"); // ordinary lines follow the end from here
+        QStringList sent;
+        for (int b = 0; b < bursts; ++b) {
+            for (int i = 0; i < 3 * keep; ++i) {
+                const int n = b * 3 * keep + i;
+                sent << QString("bob: flood line %1").arg(n) +
+                            (n % 5 ? QString() : QString(" and words").repeated(20));
+                chat->addToChat(sent.last());
+            }
+            QCoreApplication::processEvents();
+        }
+        // An open panel lays out at most its history per turn; a hidden one nothing.
+        QVERIFY2(chat->laidOut() <= (shown ? 1 + bursts * keep : 0),
+                 qPrintable(QString::number(chat->laidOut())));
+        chat->show();
+        const auto views = chat->elements();
+        QStringList shownLines;
+        for (ChatElement *view : views)
+            shownLines << view->line();
+        QCOMPARE(shownLines, sent.mid(sent.size() - keep));
+        QCOMPARE(views.first()->y(), 0.0);
+        for (int i = 1; i < views.size(); ++i)
+            QCOMPARE(views[i]->y(), views[i - 1]->y() + views[i - 1]->height() - 5);
+        QCOMPARE(chat->elementsHeight(), views.last()->y() + views.last()->height() - 5);
+        QCOMPARE(chat->scrollbar()->maxScrollPosition(),
+                 chat->elementsHeight() + 3 - ChatManager::CHAT_HEIGHT);
+        QCOMPARE(chat->scrollbar()->scrollPosition(), chat->scrollbar()->maxScrollPosition());
     }
 
     // No line runs under the scroll bar, and the row's labels hold their words

@@ -1,6 +1,5 @@
 #include "game/joc/components/ChatContainer.h"
 
-#include "game/joc/ChatRules.h"
 #include "game/joc/components/ChatElement.h"
 #include "util/CustomScrollbar.h"
 #include "util/Fonts.h"
@@ -10,7 +9,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QPen>
-#include <utility>
+#include <QTimer>
 
 namespace joc {
 
@@ -36,44 +35,63 @@ void ChatContainer::build() {
     connect(_scrollbar, &CustomScrollbar::scrolled, this,
             [this](qreal position) { _content->setY(-position); });
 
-    const QStringList early = std::exchange(_pending, {}); // lines from before the list was shown
-    for (const QString &line : early)
-        addToChat(line);
+    if (isVisible()) layOut(); // lines from before the list was shown
 }
 
 void ChatContainer::addToChat(const QString &line) {
-    if (!_content) {
-        _pending.append(line);
-        if (_pending.size() > ChatRules::MAX_LINES) _pending.removeFirst();
-        return;
-    }
-    auto *element = new ChatElement;
-    element->data(line);
-    _elements.append(element);
-    element->setPos(0, _elementHeightPos);
-    element->setParentItem(_content);
-    _elementHeightPos += element->height();
-    if (_elements.size() > ChatRules::MAX_LINES) dropOldest();
-    const qreal range = _elementHeightPos - CHAT_HEIGHT;
+    _column.add(line);
+    if (!_content || !isVisible() || _layoutPending) return;
+    _layoutPending = true;
+    QTimer::singleShot(0, this, [this] {
+        _layoutPending = false;
+        if (isVisible()) layOut();
+    });
+}
+
+void ChatContainer::layOut() {
+    if (!_content || !_column.hasWaiting()) return;
+    _column.layOut(_content);
+    const qreal range = _column.height() - CHAT_HEIGHT;
     _scrollbar->setScrollProperties(CHAT_HEIGHT, 0, range > 0 ? range : 1);
     scrollTo(_scrollbar->maxScrollPosition());
 }
 
-void ChatContainer::dropOldest() {
-    ChatElement *oldest = _elements.takeFirst();
-    const qreal height = oldest->height();
-    delete oldest;
-    for (ChatElement *element : std::as_const(_elements))
-        element->moveBy(0, -height);
-    _elementHeightPos -= height;
+QVariant ChatContainer::itemChange(GraphicsItemChange change, const QVariant &value) {
+    // A list that is shown again shows its latest lines at once. (The scene also
+    // reports an item it has just taken in as shown, whatever its parents.)
+    if (change == ItemVisibleHasChanged && isVisible()) layOut();
+    return BaseWindow::itemChange(change, value);
+}
+
+QList<ChatElement *> ChatContainer::elements() {
+    layOut();
+    return _column.views();
+}
+
+CustomScrollbar *ChatContainer::scrollbar() {
+    layOut();
+    return _scrollbar;
+}
+
+qreal ChatContainer::elementHeightPos() {
+    layOut();
+    return _column.height();
+}
+
+QGraphicsObject *ChatContainer::content() {
+    layOut();
+    return _content;
 }
 
 qreal ChatContainer::lineHeight() {
-    // The lines' own face and size, as their text boxes lay them out.
+    // The lines' own face and size, as their text boxes lay them out: the
+    // pitch from one line to the next. TextBox::lineHeight is a line's box,
+    // which leaves out the face's negative leading and so stands a pixel taller.
     return QFontMetricsF(Fonts::font(Fonts::Regular, 12)).lineSpacing();
 }
 
-qreal ChatContainer::scrollPosition() const {
+qreal ChatContainer::scrollPosition() {
+    layOut();
     return _scrollbar ? _scrollbar->scrollPosition() : 0;
 }
 
@@ -84,6 +102,7 @@ void ChatContainer::scrollTo(qreal position) {
 
 bool ChatContainer::sceneEventFilter(QGraphicsItem *watched, QEvent *event) {
     if (watched != _window) return false;
+    layOut(); // a drag starts from what is shown
     // A release with no drag running is left to the item beneath.
     if (!_drag.isActive() && PointerStep(event).kind() == PointerStep::Release) return false;
     return _drag.filter(event, _scrollbar->scrollPosition(), [this](qreal position) { scrollTo(position); });
