@@ -1,6 +1,6 @@
 #include "util/TextBox.h"
 
-#include "quarlixPoker.h"
+#include "util/SurfaceCache.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -15,12 +15,6 @@
 namespace {
 // The gutter between the box's edge and its text.
 constexpr qreal Gutter = 2;
-// The largest box that keeps a picture of itself: the design surface, which
-// the window shows whole. A larger one is drawn directly, so its picture is
-// never larger than the window.
-constexpr qreal CachedWidth = quarlixPoker::DESIGN_WIDTH;
-constexpr qreal CachedHeight = quarlixPoker::DESIGN_HEIGHT;
-
 // Qt's line layout at a width, wrapping anywhere, costs the square of the
 // length of a run with no break opportunity. Such a run, longer than any
 // word, is given a break this often: its cost then grows with its length.
@@ -133,8 +127,6 @@ TextBox::TextBox(qreal width, qreal height, bool embedFonts, const TextFormat &f
                  QGraphicsItem *parent)
     : QGraphicsTextItem(parent), _format(format), _width(qMax<qreal>(0, width)),
       _height(qMax<qreal>(0, height)), _embedFonts(embedFonts), _selectable(selectable) {
-    // The laid-out text is drawn once at the device's scale, not on every frame.
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     document()->setDocumentMargin(Gutter);
     applyFormat();
     applyLayout();
@@ -320,8 +312,8 @@ void TextBox::applyLayout() {
     } else {
         setTextWidth(_width);
     }
-    const CacheMode cache =
-        _width <= CachedWidth && height() <= CachedHeight ? DeviceCoordinateCache : NoCache;
+    // The laid-out text is drawn once at the device's scale, not on every frame.
+    const CacheMode cache = SurfaceCache::modeFor(QSizeF(_width, height()));
     if (cacheMode() != cache) setCacheMode(cache);
     update();
 }
