@@ -6,7 +6,7 @@
 #include <functional>
 
 class CustomButton;
-class QGraphicsSimpleTextItem;
+class TextLabel;
 class QGraphicsTextItem;
 
 // The panel that ends a table connection the user did not end: a title, a
@@ -55,7 +55,7 @@ private:
     bool _closeSet = false;
     bool _closeEnabled = true;
 
-    QGraphicsSimpleTextItem *_title = nullptr;
+    TextLabel *_title = nullptr;
     QGraphicsTextItem *_body = nullptr;
     CustomButton *_closeBtn = nullptr;
 

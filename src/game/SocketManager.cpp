@@ -137,6 +137,7 @@ void SocketManager::onClose() {
 void SocketManager::close() {
     _state = State::Closed;
     _buffer.clear();
+    _scanned = 0;
     stopWaits();
     QPointer<SocketManager> guard(this);
     raise(GameEvent::Connection_Closed);
@@ -162,6 +163,7 @@ void SocketManager::onIOError(QAbstractSocket::SocketError error) {
 void SocketManager::fail() {
     _state = State::Failed;
     _buffer.clear();
+    _scanned = 0;
     stopWaits();
     // Nothing is read or reported after a failure. The keep-alive ticks on;
     // sendData drops its lines.
@@ -207,16 +209,24 @@ void SocketManager::receiveBytes(const QByteArray &bytes) {
 SocketManager::Held SocketManager::raiseHeld(const QDeadlineTimer &deadline) {
     QPointer<SocketManager> guard(this);
     qsizetype start = 0;
+    // A message that comes in many pieces is looked through once, not once a piece.
+    qsizetype from = _scanned;
     Held held = Held::Done;
     while (true) {
-        const qsizetype end = _buffer.indexOf('\0', start);
-        if (end < 0) break;
+        const qsizetype end = _buffer.indexOf('\0', from);
+        _examined += (end < 0 ? _buffer.size() : end + 1) - from;
+        if (end < 0) {
+            from = _buffer.size();
+            break;
+        }
         if (start > 0 && deadline.hasExpired()) {
             held = Held::More;
+            from = end;
             break;
         }
         const QString message = QString::fromUtf8(_buffer.constData() + start, end - start);
         start = end + 1;
+        from = start;
         const QString text = Base64::Decode(message);
         if (_authWait->isActive() && text.contains(QLatin1String("auth"))) _authWait->stop();
         raise(GameEvent::Data_Received, text);
@@ -224,6 +234,7 @@ SocketManager::Held SocketManager::raiseHeld(const QDeadlineTimer &deadline) {
         if (!guard || _state == State::Closed || _state == State::Failed) return Held::Gone;
     }
     _buffer.remove(0, start);
+    _scanned = from - start;
     if (held == Held::Done && _buffer.size() > MAX_PENDING_BYTES) {
         fail();
         return Held::Gone;
@@ -249,6 +260,7 @@ void SocketManager::abort() {
     cleanUp();
     _state = State::Closed;
     _buffer.clear();
+    _scanned = 0;
     _authLine.clear();
     _socket->abort();
 }

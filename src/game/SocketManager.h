@@ -72,6 +72,8 @@ public:
     bool keepAliveRunning() const;
     // Bytes received and held until their zero byte arrives.
     qsizetype pendingBytes() const { return _buffer.size(); }
+    // Bytes the framing has looked through for a zero byte, in all.
+    qsizetype bytesExamined() const { return _examined; }
 
 signals:
     void gameEvent(const GameEvent &event);
@@ -102,6 +104,8 @@ private:
     int _keepAliveMs = KEEP_ALIVE_MS;
     State _state = State::Created;
     QByteArray _buffer;
+    qsizetype _scanned = 0; // bytes at the front of _buffer already known to hold no zero byte
+    qsizetype _examined = 0;
     QByteArray _authLine; // built at connect, sent once the connection is made
     bool _listening = true;
     bool _closeHeld = false; // the server closed while messages it sent before are still held

@@ -13,6 +13,9 @@ public:
     // Rows of a plain copy's bands: fewer than the raster engine hands to its
     // worker threads when it blends through its span path (under a clip of
     // several rectangles, or when scaling); waking them costs more than a band.
+    // That threshold is inside Qt's raster engine and Qt does not document it:
+    // this value was measured on Qt 6.4.2 (Debian 6.4.2+dfsg-10), where a blend
+    // of 96 spans or more goes to the workers. Measure again on another Qt.
     static constexpr int BAND_ROWS = 90;
 
     // Draws `pixmap` at `pos` as painter->drawPixmap(pos, pixmap) would.

@@ -1,11 +1,12 @@
 #include "util/TextBox.h"
 
-#include "quarlixPoker.h"
+#include "util/SurfaceCache.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
@@ -14,19 +15,118 @@
 namespace {
 // The gutter between the box's edge and its text.
 constexpr qreal Gutter = 2;
-// The largest box that keeps a picture of itself: the design surface, which
-// the window shows whole. A larger one is drawn directly, so its picture is
-// never larger than the window.
-constexpr qreal CachedWidth = quarlixPoker::DESIGN_WIDTH;
-constexpr qreal CachedHeight = quarlixPoker::DESIGN_HEIGHT;
+// Qt's line layout at a width, wrapping anywhere, costs the square of the
+// length of a run with no break opportunity. Such a run, longer than any
+// word, is given a break this often: its cost then grows with its length.
+constexpr qsizetype LongestRun = 64;
+const QChar RunBreak(0x200B); // ZERO WIDTH SPACE: a break opportunity that draws nothing
+
+bool endsRun(QChar c) {
+    return c.isSpace() && c != QChar::Nbsp && c.unicode() != 0x2007 && c.unicode() != 0x202F;
+}
+
+// Where the text as it is laid out needs breaks: every LongestRun characters
+// of a run with neither a line break opportunity nor a blank, on a character
+// boundary.
+QList<qsizetype> runBreaks(const QString &text) {
+    QList<qsizetype> breaks;
+    // Most texts have no long stretch without a blank: nothing to look at.
+    qsizetype stretch = 0;
+    bool long_ = false;
+    for (const QChar c : text) {
+        stretch = endsRun(c) ? 0 : stretch + 1;
+        if (stretch > LongestRun) {
+            long_ = true;
+            break;
+        }
+    }
+    if (!long_) return breaks;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    const auto at = [](QTextBoundaryFinder &finder, qsizetype i) {
+        finder.setPosition(i);
+        return finder.isAtBoundary();
+    };
+    qsizetype runStart = 0;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (endsRun(text[i - 1]) || at(lines, i)) {
+            runStart = i;
+        } else if (i - runStart >= LongestRun && !endsRun(text[i]) && at(characters, i)) {
+            breaks.append(i);
+            runStart = i;
+        }
+    }
+    return breaks;
+}
+
+QString withBreaks(const QString &text, const QList<qsizetype> &at) {
+    QString out;
+    out.reserve(text.size() + at.size());
+    qsizetype from = 0;
+    for (const qsizetype i : at) {
+        out += QStringView(text).mid(from, i - from);
+        out += RunBreak;
+        from = i;
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
+// Walks our markup's text as it is laid out, handing each character with
+// where it stands in the markup. A line break or a block is a line separator;
+// an entity is one character.
+template <typename Shown> void walkMarkup(const QString &html, Shown shown) {
+    static const QStringList breaking{"br", "p",   "div", "li", "ul", "ol", "tr", "td", "th",  "table",
+                                      "hr", "img", "h1",  "h2", "h3", "h4", "h5", "h6", "pre", "blockquote"};
+    const qsizetype n = html.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = html[i];
+        if (c == QLatin1Char('<')) {
+            qsizetype end = i + 1;
+            QChar quote;
+            for (; end < n; ++end) {
+                const QChar d = html[end];
+                if (!quote.isNull()) {
+                    if (d == quote) quote = QChar();
+                } else if (d == QLatin1Char('"') || d == QLatin1Char('\'')) {
+                    quote = d;
+                } else if (d == QLatin1Char('>')) {
+                    break;
+                }
+            }
+            qsizetype name = i + 1;
+            if (name < n && html[name] == QLatin1Char('/')) ++name;
+            qsizetype nameEnd = name;
+            while (nameEnd < end && html[nameEnd].isLetterOrNumber())
+                ++nameEnd;
+            if (breaking.contains(QStringView(html).mid(name, nameEnd - name).toString().toLower()))
+                shown(QChar(QChar::LineSeparator), i);
+            i = end + 1;
+            continue;
+        }
+        if (c == QLatin1Char('&')) {
+            qsizetype semi = i + 1;
+            while (semi < n && semi - i <= 10 && html[semi] != QLatin1Char(';'))
+                ++semi;
+            if (semi < n && html[semi] == QLatin1Char(';')) {
+                // A blank only when it is a space; a letter like any other else.
+                const QStringView ref = QStringView(html).mid(i + 1, semi - i - 1);
+                shown(ref == QLatin1String("#32") || ref == QLatin1String("#x20") ? QChar(u' ') : c, i);
+                i = semi + 1;
+                continue;
+            }
+        }
+        shown(c, i);
+        ++i;
+    }
+}
 } // namespace
 
 TextBox::TextBox(qreal width, qreal height, bool embedFonts, const TextFormat &format, bool selectable,
                  QGraphicsItem *parent)
     : QGraphicsTextItem(parent), _format(format), _width(qMax<qreal>(0, width)),
       _height(qMax<qreal>(0, height)), _embedFonts(embedFonts), _selectable(selectable) {
-    // The laid-out text is drawn once at the device's scale, not on every frame.
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     document()->setDocumentMargin(Gutter);
     applyFormat();
     applyLayout();
@@ -35,17 +135,34 @@ TextBox::TextBox(qreal width, qreal height, bool embedFonts, const TextFormat &f
 
 void TextBox::setText(const QString &text) {
     _html.clear();
-    setPlainText(text);
+    const QList<qsizetype> breaks = runBreaks(text);
+    _runBreaks = !breaks.isEmpty();
+    setPlainText(_runBreaks ? withBreaks(text, breaks) : text);
     applyLayout();
 }
 
 QString TextBox::text() const {
-    return toPlainText();
+    QString plain = toPlainText();
+    // The breaks given to long runs are not part of the text.
+    if (_runBreaks) plain.remove(RunBreak);
+    return plain;
 }
 
 void TextBox::setHtmlText(const QString &html) {
     _html = html;
-    setHtml(pixelFontSizes(html));
+    QString shown;
+    walkMarkup(html, [&shown](QChar c, qsizetype) { shown += c; });
+    QList<qsizetype> breaks = runBreaks(shown);
+    _runBreaks = !breaks.isEmpty();
+    if (_runBreaks) {
+        // Where each break falls in the markup: before the character it comes before.
+        qsizetype index = 0, next = 0;
+        walkMarkup(html, [&](QChar, qsizetype at) {
+            if (next < breaks.size() && breaks[next] == index) breaks[next++] = at;
+            ++index;
+        });
+    }
+    setHtml(pixelFontSizes(_runBreaks ? withBreaks(html, breaks) : html));
     applyLayout();
 }
 
@@ -195,8 +312,8 @@ void TextBox::applyLayout() {
     } else {
         setTextWidth(_width);
     }
-    const CacheMode cache =
-        _width <= CachedWidth && height() <= CachedHeight ? DeviceCoordinateCache : NoCache;
+    // The laid-out text is drawn once at the device's scale, not on every frame.
+    const CacheMode cache = SurfaceCache::modeFor(QSizeF(_width, height()));
     if (cacheMode() != cache) setCacheMode(cache);
     update();
 }

@@ -7,7 +7,9 @@
 // A text field of a fixed size: one line, no wrapping, no automatic sizing until
 // a caller asks for them. Text is plain unless set through setHtmlText, so
 // names and server texts are never read as markup. The default format applies
-// to the text set after it and to the text already there.
+// to the text set after it and to the text already there. A run longer than
+// any word, with no break opportunity, is given zero-width breaks so that
+// wrapping it costs its length, not its square; text() leaves them out.
 //
 // Presses pass through a text box to what lies beneath it (a label over a
 // button or tile does not steal its taps) unless the text is selectable or the
@@ -81,4 +83,5 @@ private:
     bool _wordWrap = false;
     bool _autoSize = false;
     bool _pressed = false;
+    bool _runBreaks = false; // the text holds breaks given to long runs
 };

@@ -1,26 +1,27 @@
 #include "util/TextLabel.h"
 
-#include "quarlixPoker.h"
-
-namespace {
-// The design surface, which the window shows whole.
-constexpr qreal CachedWidth = quarlixPoker::DESIGN_WIDTH;
-constexpr qreal CachedHeight = quarlixPoker::DESIGN_HEIGHT;
-} // namespace
+#include "util/SurfaceCache.h"
 
 TextLabel::TextLabel(QGraphicsItem *parent) : QGraphicsSimpleTextItem(parent) {
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    fitCache();
 }
 
 TextLabel::TextLabel(const QString &text, QGraphicsItem *parent) : QGraphicsSimpleTextItem(text, parent) {
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    fitCache();
 }
 
-QRectF TextLabel::boundingRect() const {
-    const QRectF rect = QGraphicsSimpleTextItem::boundingRect();
-    const CacheMode cache =
-        rect.width() <= CachedWidth && rect.height() <= CachedHeight ? DeviceCoordinateCache : NoCache;
-    // Switching between these two changes nothing that is drawn.
-    if (cacheMode() != cache) const_cast<TextLabel *>(this)->setCacheMode(cache);
-    return rect;
+void TextLabel::setText(const QString &text) {
+    QGraphicsSimpleTextItem::setText(text);
+    fitCache();
+}
+
+void TextLabel::setFont(const QFont &font) {
+    QGraphicsSimpleTextItem::setFont(font);
+    fitCache();
+}
+
+void TextLabel::fitCache() {
+    // Switching between the two changes nothing that is drawn.
+    const CacheMode cache = SurfaceCache::modeFor(boundingRect().size());
+    if (cacheMode() != cache) setCacheMode(cache);
 }

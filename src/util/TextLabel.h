@@ -12,7 +12,12 @@ public:
     explicit TextLabel(QGraphicsItem *parent = nullptr);
     explicit TextLabel(const QString &text, QGraphicsItem *parent = nullptr);
 
-    // The scene asks for it before it draws the label, so it is where a
-    // change of text or font (which tells the label nothing) is noticed.
-    QRectF boundingRect() const override;
+    // Only these change the label's size, and with it whether it keeps a
+    // picture. They hide the base's (which tell the label nothing): set them
+    // through a TextLabel.
+    void setText(const QString &text);
+    void setFont(const QFont &font);
+
+private:
+    void fitCache();
 };

@@ -58,6 +58,8 @@ private slots:
     void sendsBase64Lines();
     void receiveFraming_data();
     void receiveFraming();
+    void piecesAreLookedThroughOnce_data();
+    void piecesAreLookedThroughOnce();
     void pingAndPong();
     void keepAlive();
     void serverCloseGivesOneClosed();
@@ -162,6 +164,46 @@ void tst_SocketManager::receiveFraming() {
         QTRY_VERIFY_WITH_TIMEOUT(rec.data.size() == complete && sm.pendingBytes() == tail, 5000);
     }
     QCOMPARE(rec.data, texts);
+}
+
+void tst_SocketManager::piecesAreLookedThroughOnce_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<qsizetype>>("cuts"); // where the wire is cut; the last piece runs to the end
+    const QStringList one{QStringLiteral("chat ") + QString(3000, QLatin1Char('x'))};
+    const QStringList several{"ping", QStringLiteral("chat ") + QString(700, QLatin1Char('y')), "", "pong"};
+    const auto every = [](const QStringList &texts, qsizetype step) {
+        QList<qsizetype> cuts;
+        for (qsizetype at = step; at < framed(texts).size(); at += step)
+            cuts.append(at);
+        return cuts;
+    };
+    const qsizetype firstZero = framed(one).indexOf('\0');
+    QTest::newRow("one piece") << one << QList<qsizetype>{};
+    QTest::newRow("one byte at a time") << one << every(one, 1);
+    QTest::newRow("64 bytes at a time") << one << every(one, 64);
+    QTest::newRow("the zero byte alone")
+        << (one + several) << QList<qsizetype>{firstZero, firstZero + 1, firstZero + 2};
+    QTest::newRow("several in one piece") << several << QList<qsizetype>{};
+    QTest::newRow("several, one byte at a time") << several << every(several, 1);
+    QTest::newRow("several, 7 bytes at a time") << several << every(several, 7);
+}
+
+// However the messages are cut, each comes whole and in order, and each byte
+// is looked through once: a long message in small pieces costs its length.
+void tst_SocketManager::piecesAreLookedThroughOnce() {
+    QFETCH(QStringList, texts);
+    QFETCH(QList<qsizetype>, cuts);
+    const QByteArray wire = framed(texts);
+    SocketManager sm([] { return SocketManager::Credentials(QStringLiteral("x"), QStringLiteral("y")); });
+    Recorder rec(sm);
+    qsizetype from = 0;
+    for (const qsizetype at : cuts + QList<qsizetype>{wire.size()}) {
+        sm.receiveBytes(wire.mid(from, at - from));
+        from = at;
+    }
+    QCOMPARE(rec.data, texts);
+    QCOMPARE(sm.pendingBytes(), 0);
+    QCOMPARE(sm.bytesExamined(), wire.size());
 }
 
 void tst_SocketManager::pingAndPong() {

@@ -19,8 +19,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
@@ -91,6 +94,10 @@ private slots:
     void scrollbarArrowsAndThumb();
     void textBoxPlainAndHtml();
     void textBoxPassesTaps();
+    void longRunWrapsInsideTheBox_data();
+    void longRunWrapsInsideTheBox();
+    void ordinaryTextWrapsAsItStands_data();
+    void ordinaryTextWrapsAsItStands();
     void pictureNoLargerThanTheWindow_data();
     void pictureNoLargerThanTheWindow();
     void textInputLook();
@@ -552,6 +559,159 @@ void tst_Controls::textBoxPassesTaps() {
     click(scene, QPointF(20, 40));
     QCOMPARE(labelClicks.count(), 1);
     QCOMPARE(buttonClicks.count(), 1);
+}
+
+namespace {
+// The longest stretch of a document's text with no line break opportunity and
+// no blank: what Qt's wrapping layout pays for with the square of its length.
+qsizetype longestRun(const QTextDocument *doc) {
+    qsizetype longest = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        qsizetype start = 0;
+        for (qsizetype i = 1; i <= text.size(); ++i) {
+            lines.setPosition(i);
+            if (lines.isAtBoundary() || text[i - 1].isSpace()) {
+                longest = qMax(longest, i - start);
+                start = i;
+            }
+        }
+    }
+    return longest;
+}
+
+// Where each line of a laid-out document starts.
+QList<int> lineStarts(const QTextDocument *doc) {
+    QList<int> starts;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            starts.append(block.position() + block.layout()->lineAt(i).textStart());
+    return starts;
+}
+} // namespace
+
+void tst_Controls::longRunWrapsInsideTheBox_data() {
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // what the box gives back as its text
+    const QString run(20000, QLatin1Char('w'));
+    QTest::newRow("plain") << false << run << run;
+    QTest::newRow("plain, after words") << false << "a few words " + run + " and more"
+                                        << "a few words " + run + " and more";
+    QTest::newRow("digits and accents") << false << QStringLiteral("ăâîșț0123456789").repeated(1500)
+                                        << QStringLiteral("ăâîșț0123456789").repeated(1500);
+    QTest::newRow("outside the basic plane") << false << QStringLiteral("\U0001D400e\u0301").repeated(5000)
+                                             << QStringLiteral("\U0001D400e\u0301").repeated(5000);
+    QTest::newRow("markup around it") << true << "<font color=\"#FF0000\"><b>" + run + "</b></font>" << run;
+    QTest::newRow("markup and entities inside it")
+        << true
+        << QStringLiteral("<b>wwwwwwwwww</b>&amp;<i>wwwwwwwwww</i>&lt;<font size=\"14\">wwwwwwwwwww</font>")
+               .repeated(400)
+        << QStringLiteral("wwwwwwwwww&wwwwwwwwww<wwwwwwwwwww").repeated(400);
+}
+
+// A run of text with no break opportunity wraps inside the box, and is cut
+// into runs no longer than a long word, so laying it out costs its length and
+// not its square. The box still gives back the text it was given.
+void tst_Controls::longRunWrapsInsideTheBox() {
+    QFETCH(bool, html);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    TextBox box(300, 20, true, TextFormat(Fonts::Regular, 16, Qt::red), false);
+    box.setWordWrap(true);
+    box.setAutoSize(true);
+    if (html)
+        box.setHtmlText(text);
+    else
+        box.setText(text);
+    QCOMPARE(box.text(), shown);
+    const QTextDocument *doc = box.document();
+    const qsizetype longest = longestRun(doc);
+    QVERIFY2(longest <= 65, qPrintable(QString::number(longest))); // a long word and its break
+    int lines = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i, ++lines)
+            QVERIFY(block.layout()->lineAt(i).naturalTextWidth() <= box.width() - 4);
+    QVERIFY(lines > 1);
+    if (html) {
+        // The markup reads as without the breaks: its formats reach the run's end.
+        QTextDocument alone;
+        alone.setDefaultFont(box.font());
+        alone.setHtml(TextBox::pixelFontSizes(text));
+        QTextCursor end(box.document()), aloneEnd(&alone);
+        end.movePosition(QTextCursor::End);
+        aloneEnd.movePosition(QTextCursor::End);
+        QCOMPARE(end.charFormat().font().bold(), aloneEnd.charFormat().font().bold());
+        QCOMPARE(end.charFormat().font().pixelSize(), aloneEnd.charFormat().font().pixelSize());
+        QCOMPARE(end.charFormat().foreground(), aloneEnd.charFormat().foreground());
+    }
+
+    // On one line that does not wrap, the breaks take no room.
+    TextBox line(0, 20, true, TextFormat(Fonts::Regular, 16, Qt::black), false);
+    line.setAutoSize(true);
+    const QString run(300, QLatin1Char('w'));
+    line.setText(run);
+    QTextDocument plain;
+    plain.setDefaultFont(TextFormat(Fonts::Regular, 16, Qt::black).qfont());
+    plain.setDocumentMargin(2);
+    plain.setPlainText(run);
+    QCOMPARE(line.width(), plain.size().width());
+}
+
+void tst_Controls::ordinaryTextWrapsAsItStands_data() {
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<QString>("text");
+    const QString words =
+        QStringLiteral("Bună ziua, the river bank is muddy today and tomorrow. ").repeated(12);
+    QTest::newRow("words") << false << words;
+    QTest::newRow("long words")
+        << false
+        << QStringLiteral("Donaudampfschiffahrtsgesellschaftskapitän antidisestablishmentarianism ")
+               .repeated(8);
+    QTest::newRow("a run just as long as a break's distance")
+        << false << "x " + QString(64, QLatin1Char('m')) + " x";
+    QTest::newRow("an address")
+        << false
+        << QStringLiteral(
+               "see https://www.example.com/help/pages/rules-of-five-card-draw.html?lang=ro&page=2 today");
+    QTest::newRow("no-break spaces") << false
+                                     << QStringLiteral("10\u00a0000 chips, 250\u00a0000 chips ").repeated(10);
+    QTest::newRow("chat line") << true
+                               << QStringLiteral("<font color=\"#333333\"><b>ana:</b> ") +
+                                      words.toHtmlEscaped() + "</font>";
+    QTest::newRow("help page") << true
+                               << QStringLiteral("<p><font size=\"20\">Rules</font></p><p>") + words +
+                                      "<br><i>" + words + "</i></p>";
+}
+
+// Text with no run longer than a long word is laid out as it stands: not a
+// character added, and every line starts where Qt alone would start it.
+void tst_Controls::ordinaryTextWrapsAsItStands() {
+    QFETCH(bool, html);
+    QFETCH(QString, text);
+    const TextFormat format(Fonts::Regular, 16, Qt::black);
+    TextBox box(300, 20, true, format, false);
+    box.setWordWrap(true);
+    box.setAutoSize(true);
+    QTextDocument alone;
+    alone.setDefaultFont(format.qfont());
+    alone.setDocumentMargin(2);
+    QTextOption option = alone.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    alone.setDefaultTextOption(option);
+    alone.setTextWidth(300);
+    if (html) {
+        box.setHtmlText(text);
+        alone.setHtml(TextBox::pixelFontSizes(text));
+    } else {
+        box.setText(text);
+        alone.setPlainText(text);
+    }
+    alone.size(); // lays it out
+    QCOMPARE(box.document()->toPlainText(), alone.toPlainText());
+    QCOMPARE(lineStarts(box.document()), lineStarts(&alone));
+    QVERIFY(lineStarts(&alone).size() > 1);
 }
 
 void tst_Controls::pictureNoLargerThanTheWindow_data() {

@@ -71,6 +71,8 @@ private slots:
     void drawsTheSamePixels_data();
     void drawsTheSamePixels();
     void aNewPictureOrPlaceIsDrawnAnew();
+    void bandedCopyIsAPlainCopy_data();
+    void bandedCopyIsAPlainCopy();
 };
 
 void tst_ScaledPixmapCache::drawsTheSamePixels_data() {
@@ -121,6 +123,41 @@ void tst_ScaledPixmapCache::aNewPictureOrPlaceIsDrawnAnew() {
     QCOMPARE(cached(cache, larger, QPointF(12.5, 10), second), direct(larger, QPointF(12.5, 10), second));
     const Place nearest = at(moved.transform, {}, 1, false);
     QCOMPARE(cached(cache, nearest, QPointF(12.5, 10), second), direct(nearest, QPointF(12.5, 10), second));
+}
+
+void tst_ScaledPixmapCache::bandedCopyIsAPlainCopy_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QRegion>("clip"); // none when empty
+    QTest::addColumn<qreal>("opacity");
+    const int band = ScaledPixmapCache::BAND_ROWS;
+    const QRegion twoRects = QRegion(0, 0, 90, 220) + QRegion(130, 10, 100, 200);
+    QTest::newRow("less than a band") << band - 1 << QRegion() << 1.0;
+    QTest::newRow("one band") << band << QRegion() << 1.0;
+    QTest::newRow("one band and a row") << band + 1 << QRegion() << 1.0;
+    QTest::newRow("two bands and a row, clipped") << 2 * band + 1 << twoRects << 1.0;
+    QTest::newRow("two bands and a row, see-through") << 2 * band + 1 << QRegion() << 0.45;
+}
+
+// Copied in bands, a picture lays down the pixels one plain copy does.
+void tst_ScaledPixmapCache::bandedCopyIsAPlainCopy() {
+    QFETCH(int, rows);
+    QFETCH(QRegion, clip);
+    QFETCH(qreal, opacity);
+    const QPixmap pixmap = noisyPicture(QSize(200, rows), 3);
+    const QPoint at(17, 9);
+    const auto copy = [&](bool banded) {
+        QImage image(backdrop().size().grownBy(QMargins(0, 0, 0, rows)), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::darkCyan);
+        QPainter p(&image);
+        if (!clip.isEmpty()) p.setClipRegion(clip);
+        p.setOpacity(opacity);
+        if (banded)
+            ScaledPixmapCache::copyInBands(&p, at, pixmap);
+        else
+            p.drawPixmap(at, pixmap);
+        return image;
+    };
+    QCOMPARE(copy(true), copy(false));
 }
 
 QTEST_MAIN(tst_ScaledPixmapCache)

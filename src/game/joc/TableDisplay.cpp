@@ -21,7 +21,7 @@
 
 namespace {
 
-QGraphicsSimpleTextItem *label(const QString &font, qreal size, QColor colour, QGraphicsItem *parent) {
+TextLabel *label(const QString &font, qreal size, QColor colour, QGraphicsItem *parent) {
     auto *t = new TextLabel(parent);
     t->setFont(Fonts::font(font, size));
     t->setBrush(colour);
@@ -151,7 +151,7 @@ TableDisplay::TableDisplay(GameManager *model) : QGraphicsObject(nullptr), _mode
 }
 
 QGraphicsObject *TableDisplay::makeControl(const QString &text, qreal y, qreal iconTurn,
-                                           QGraphicsSimpleTextItem *&textItem, HitArea *&area) {
+                                           TextLabel *&textItem, HitArea *&area) {
     auto *box = new BaseWindow(this);
     textItem = label(Fonts::Bold, 16, Qt::white, box);
     textItem->setText(text);

@@ -16,6 +16,7 @@ class GameManager;
 class HitArea;
 class QGraphicsItem;
 class QGraphicsSimpleTextItem;
+class TextLabel;
 class SitDownManager;
 
 // What the hand logic shows: the table, the six seats with their seat views,
@@ -57,7 +58,7 @@ private:
     void restack();
     void showControls();
     QGraphicsObject *makeControl(const QString &text, qreal y, qreal iconTurn,
-                                 QGraphicsSimpleTextItem *&label, HitArea *&area);
+                                 TextLabel *&label, HitArea *&area);
     void layoutControl(QGraphicsSimpleTextItem *label, HitArea *area, qreal y);
 
     GameManager *_model;
@@ -67,12 +68,12 @@ private:
     SitDownManager *_sitDown = nullptr;
     BetManager *_chips = nullptr;
     QGraphicsObject *_rejoinBar = nullptr;
-    QGraphicsSimpleTextItem *_rejoinText = nullptr;
+    TextLabel *_rejoinText = nullptr;
     CustomButton *_rejoinButton = nullptr;
     QGraphicsObject *_standUp = nullptr;
-    QGraphicsSimpleTextItem *_standUpText = nullptr;
+    TextLabel *_standUpText = nullptr;
     HitArea *_standUpArea = nullptr;
     QGraphicsObject *_sitOut = nullptr;
-    QGraphicsSimpleTextItem *_sitOutText = nullptr;
+    TextLabel *_sitOutText = nullptr;
     HitArea *_sitOutArea = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include <QGraphicsObject>
 
-class QGraphicsSimpleTextItem;
+class TextLabel;
 
 // The tick box with a label drawn over a pre-select's yellow button. It takes
 // no taps itself: the button under it toggles it.
@@ -28,6 +28,6 @@ private:
     qreal _width;
     bool _selected = false;
     bool _labelEnabled = true;
-    QGraphicsSimpleTextItem *_label;
-    QGraphicsSimpleTextItem *_halo;
+    TextLabel *_label;
+    TextLabel *_halo;
 };

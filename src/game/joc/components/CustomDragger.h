@@ -4,7 +4,7 @@
 
 class ArtPiece;
 class CustomButton;
-class QGraphicsSimpleTextItem;
+class TextLabel;
 class HitArea;
 
 // The raise slider: a thumb along a track, with "_" and "+" to move it by one
@@ -65,12 +65,12 @@ private:
     bool _dragging = false;
     QString _valueText = QStringLiteral("0");
 
-    QGraphicsSimpleTextItem *_caption = nullptr;
-    QGraphicsSimpleTextItem *_valueLabel = nullptr;
+    TextLabel *_caption = nullptr;
+    TextLabel *_valueLabel = nullptr;
     ArtPiece *_track = nullptr;
     CustomButton *_thumb = nullptr;
-    QGraphicsSimpleTextItem *_minusLabel = nullptr;
-    QGraphicsSimpleTextItem *_plusLabel = nullptr;
+    TextLabel *_minusLabel = nullptr;
+    TextLabel *_plusLabel = nullptr;
     HitArea *_minus = nullptr;
     HitArea *_plus = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "util/SkinButton.h"
 
-class QGraphicsSimpleTextItem;
+class TextLabel;
 
 // A green button with a big line and a small line of text, both centred.
 class CustomMultilineButton : public SkinButton {
@@ -23,6 +23,6 @@ public:
 
 private:
     void layoutLines();
-    QGraphicsSimpleTextItem *_big;
-    QGraphicsSimpleTextItem *_small;
+    TextLabel *_big;
+    TextLabel *_small;
 };

@@ -15,7 +15,7 @@ class CustomRoundButton;
 class CustomTimer;
 class QGraphicsPathItem;
 class QGraphicsPixmapItem;
-class QGraphicsSimpleTextItem;
+class TextLabel;
 class QVariantAnimation;
 class HitArea;
 
@@ -135,9 +135,9 @@ private:
     QTimer _actionTimer;
     ArtPiece *_backgr = nullptr;
     ArtPiece *_backgrYellow = nullptr;
-    QGraphicsSimpleTextItem *_nameLabel = nullptr;
-    QGraphicsSimpleTextItem *_actionLabel = nullptr;
-    QGraphicsSimpleTextItem *_scoreLabel = nullptr;
+    TextLabel *_nameLabel = nullptr;
+    TextLabel *_actionLabel = nullptr;
+    TextLabel *_scoreLabel = nullptr;
     QGraphicsPathItem *_scorePlate = nullptr;
     QGraphicsPixmapItem *_picture = nullptr;
     ArtPiece *_avatar = nullptr;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "util/BaseWindow.h"
+#include "util/TextLabel.h"
 
 #include <optional>
 
 class ArtPiece;
 class QGraphicsPixmapItem;
-class QGraphicsSimpleTextItem;
 
 namespace partide {
 
@@ -73,8 +73,8 @@ private:
     bool _picturesRequested = false;
     QGraphicsPixmapItem *_picture = nullptr;
     QGraphicsPixmapItem *_flag = nullptr;
-    QGraphicsSimpleTextItem *_nameField = nullptr;
-    QGraphicsSimpleTextItem *_pointsField = nullptr;
+    TextLabel *_nameField = nullptr;
+    TextLabel *_pointsField = nullptr;
     ArtPiece *_kindIcon = nullptr;
 };
 

@@ -2,13 +2,13 @@
 
 #include "lobby/partide/TableOptions.h"
 #include "util/BaseWindow.h"
+#include "util/TextLabel.h"
 
 #include <QList>
 #include <QPointF>
 
 class ArtPiece;
 class CustomButton;
-class QGraphicsSimpleTextItem;
 
 namespace partide {
 
@@ -74,8 +74,8 @@ private:
     CustomButton *_joinButton = nullptr;
     CustomButton *_viewButton = nullptr;
     int _joinSeat = -1;
-    QGraphicsSimpleTextItem *_nrLabel = nullptr;
-    QGraphicsSimpleTextItem *_optionLabel = nullptr;
+    TextLabel *_nrLabel = nullptr;
+    TextLabel *_optionLabel = nullptr;
 };
 
 } // namespace partide
