@@ -63,6 +63,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class Journey {
 public:
@@ -297,6 +298,7 @@ public:
                        "the lobby after the error screen");
     }
 
+    // Hands the user was dealt into that have ended.
     int handsEnded() const { return _handsEnded; }
     bool fastReady = false;
     bool gift = false; // the day's gift, which opens the slot machine after the login
@@ -514,19 +516,24 @@ protected:
     }
     void watch(GameWindow *g) {
         _watched = g;
+        // A user who sits down as a hand starts watches it without cards: only a
+        // hand that dealt him in counts.
+        QObject::connect(g->router()->gameManager(), &GameManager::cardShown, g->router(),
+                         [this](const QString &name, int, bool flip) {
+                             if (!flip && name == HeaderWindow::_userName) _dealtIn = true;
+                         });
         QObject::connect(g->router(), &DisplayManager::chatAdded, g->router(),
                          [this](const QString &line, bool counted) {
                              if (counted)
                                  _chatLines.append(line);
                              else
                                  _dealerLines.append(line);
-                             if (line.startsWith(QLatin1String("Dealer: ")) &&
-                                 line.contains(Lang::getLang("won_uncontested"))) {
-                                 _lastShowdown = false;
-                                 ++_handsEnded;
-                             } else if (line.startsWith(QLatin1String("Dealer: ")) &&
-                                        line.contains(QLatin1String(" won with "))) {
-                                 _lastShowdown = true;
+                             const bool dealer = line.startsWith(QLatin1String("Dealer: "));
+                             const bool uncontested =
+                                 dealer && line.contains(Lang::getLang("won_uncontested"));
+                             const bool shown = dealer && line.contains(QLatin1String(" won with "));
+                             if ((uncontested || shown) && std::exchange(_dealtIn, false)) {
+                                 _lastShowdown = !uncontested;
                                  ++_handsEnded;
                              }
                          });
@@ -537,7 +544,8 @@ protected:
     GameWindow *_watched = nullptr;
     QStringList _chatLines;
     QStringList _dealerLines;
-    int _handsEnded = 0;
+    int _handsEnded = 0;  // of the hands that dealt the user in
+    bool _dealtIn = false; // the user got cards in the hand running now
     bool _drewCards = false;
     bool _lastShowdown = false;
 };
