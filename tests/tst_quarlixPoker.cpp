@@ -4,6 +4,7 @@
 #include "FakeFacebook.h"
 #include "HoldingWebService.h"
 #include "RecordingScreens.h"
+#include "RenderToPng.h"
 
 #include "HeaderWindow.h"
 #include "TabWindow.h"
@@ -188,8 +189,7 @@ private slots:
             QPainter painter(&image);
             _scene->render(&painter, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
         }
-        QDir().mkpath(QStringLiteral(POKER_TEST_OUTPUT_DIR));
-        QVERIFY(image.save(QStringLiteral(POKER_TEST_OUTPUT_DIR "/start-1280x720.png")));
+        QVERIFY(RenderToPng::save(image, RenderToPng::outputPath(QStringLiteral("start-1280x720.png"))));
         // Black bars left and right of the surface, nothing outside it.
         QCOMPARE(image.pixelColor(10, 360), QColor(Qt::black));
         QCOMPARE(image.pixelColor(1270, 360), QColor(Qt::black));
