@@ -1,3 +1,4 @@
+#include "BusyHolds.h"
 #include "FakeAnalytics.h"
 #include "FakeDeviceControl.h"
 #include "FakeDeviceId.h"
@@ -147,6 +148,7 @@ private slots:
     void cleanup() {
         _web->letGo();
         stop();
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     // ------------------------------------------------------------ display

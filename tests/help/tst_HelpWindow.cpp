@@ -1,3 +1,4 @@
+#include "BusyHolds.h"
 #include "FakeWebService.h"
 #include "game/joc/components/EventLog.h"
 #include "game/joc/components/SceneInput.h"
@@ -81,6 +82,7 @@ private slots:
     void cleanup() {
         for (QGraphicsItem *item : _scene.items())
             if (!item->parentItem() && item != _busy) delete item;
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     void files_data() {

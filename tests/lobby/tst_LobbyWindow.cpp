@@ -1,3 +1,4 @@
+#include "BusyHolds.h"
 #include "FakeSocketServer.h"
 #include "FakeWebService.h"
 #include "LobbyScript.h"
@@ -136,6 +137,7 @@ private slots:
         _web.reset();
         _busy.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     void authGate_data() {

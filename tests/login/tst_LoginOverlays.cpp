@@ -1,3 +1,4 @@
+#include "BusyHolds.h"
 #include "FakeAnalytics.h"
 #include "FakeBrowser.h"
 #include "FakeDeviceControl.h"
@@ -66,6 +67,7 @@ private slots:
         Platform::setAnalytics(&_analytics);
         _scene = new QGraphicsScene(this);
     }
+    void cleanup() { QCOMPARE(BusyHolds::leftOver(), 0); }
     void init() {
         Lang::populateLang(Lang::EN_LANG);
         _lines.clear();

@@ -1,4 +1,5 @@
 #include "AsciiPicture.h"
+#include "BusyHolds.h"
 #include "FakeAnalytics.h"
 #include "FakeBrowser.h"
 #include "FakeDeviceControl.h"
@@ -168,6 +169,7 @@ private slots:
             _root = nullptr;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     // ------------------------------------------------------------ password

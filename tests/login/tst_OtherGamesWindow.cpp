@@ -1,3 +1,4 @@
+#include "BusyHolds.h"
 #include "FakeBrowser.h"
 #include "FakeWebService.h"
 #include "ScreenStage.h"
@@ -52,6 +53,7 @@ private slots:
         Platform::setBrowser(&browser);
     }
     void cleanupTestCase() { Platform::setBrowser(nullptr); }
+    void cleanup() { QCOMPARE(BusyHolds::leftOver(), 0); }
     void init() {
         Lang::populateLang(Lang::EN_LANG);
         web.clearRequests();

@@ -1,3 +1,4 @@
+#include "BusyHolds.h"
 #include "FakeFacebook.h"
 #include "FakeWebService.h"
 #include "ScreenStage.h"
@@ -57,6 +58,7 @@ private slots:
         Platform::setFacebook(&facebook);
     }
     void cleanupTestCase() { Platform::setFacebook(nullptr); }
+    void cleanup() { QCOMPARE(BusyHolds::leftOver(), 0); }
     void init() {
         Lang::populateLang(Lang::EN_LANG);
         web.clearRequests();

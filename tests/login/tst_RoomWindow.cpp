@@ -1,5 +1,6 @@
 // The room list driven through the entry object: the real room list, the
 // real header, and recording screens for everything it opens.
+#include "BusyHolds.h"
 #include "FakeAds.h"
 #include "FakeDeviceControl.h"
 #include "FakePush.h"
@@ -158,6 +159,7 @@ private slots:
         _view.reset(); // the scene goes with it, and the entry object with the scene
         _root = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     void gridPositions_data() {

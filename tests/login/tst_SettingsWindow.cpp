@@ -1,3 +1,4 @@
+#include "BusyHolds.h"
 #include "FakeAnalytics.h"
 #include "FakeDeviceControl.h"
 #include "FakeDeviceId.h"
@@ -77,6 +78,7 @@ private slots:
         Platform::setDeviceId(&deviceId);
     }
     void cleanupTestCase() { Platform::setFacebook(nullptr); }
+    void cleanup() { QCOMPARE(BusyHolds::leftOver(), 0); }
     void init() {
         Lang::populateLang(Lang::EN_LANG);
         web.clearRequests();

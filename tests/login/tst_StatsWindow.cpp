@@ -1,3 +1,4 @@
+#include "BusyHolds.h"
 #include "FakeWebService.h"
 
 #include "login/StatsWindow.h"
@@ -72,6 +73,7 @@ private slots:
     void cleanup() {
         delete _scene;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     void fieldsFromReply_data() {

@@ -1,3 +1,4 @@
+#include "BusyHolds.h"
 #include "platform/Platform.h"
 #include "push/PushNotificationService.h"
 #include "quarlixPoker.h"
@@ -57,6 +58,7 @@ private slots:
         Platform::setPush(nullptr);
         quarlixPoker::loadAnimation = nullptr;
     }
+    void cleanup() { QCOMPARE(BusyHolds::leftOver(), 0); }
     void init() {
         web.clearRequests();
         push.calls.clear();

@@ -1,3 +1,4 @@
+#include "BusyHolds.h"
 #include "FakeBrowser.h"
 #include "FakeWebService.h"
 #include "SceneTap.h"
@@ -87,6 +88,7 @@ private slots:
     void cleanup() {
         delete _scene;
         _scene = nullptr;
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     void reelStops_data() {
