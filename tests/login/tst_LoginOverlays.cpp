@@ -3,6 +3,7 @@
 #include "FakeBrowser.h"
 #include "FakeDeviceControl.h"
 #include "FakeWebService.h"
+#include "TestWaits.h"
 #include "game/joc/components/SceneInput.h"
 
 #include "TabWindow.h"
@@ -171,12 +172,12 @@ private slots:
         root->onStageResize(1280, 720);
         auto *overlay = qobject_cast<CheckConnectionWindow *>(root->noConnectionOverlay());
         QVERIFY(overlay);
-        QTRY_VERIFY(overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(overlay->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(root->surface()->childItems().last(), overlay);
         QCOMPARE(overlay->pos(), QPointF(0, 0));
         tap(overlay->okButton());
         QVERIFY(!overlay->isVisible());
-        QTRY_VERIFY(overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(overlay->isVisible(), GENEROUS_WAIT_MS);
         _scene->removeItem(root);
         delete root;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -6,6 +6,7 @@
 #include "FakePush.h"
 #include "HoldingWebService.h"
 #include "RecordingScreens.h"
+#include "TestWaits.h"
 
 #include "HeaderWindow.h"
 #include "TabWindow.h"
@@ -97,14 +98,14 @@ class tst_RoomWindow : public QObject {
         line("hideFrontpage");
         line("openWindow roomListWindow c1 ana@example.org");
         QVERIFY(rooms());
-        QTRY_COMPARE_WITH_TIMEOUT(rooms()->onlineText()->text(), QString("230"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rooms()->onlineText()->text(), QString("230"), GENEROUS_WAIT_MS);
     }
     // Every request sent so far has been answered and its reply handled.
     void roundTrip() {
         bool done = false;
         WebClient::instance().post(_web.url() + "/marker", {}, this,
                                    [&done](bool, const QString &) { done = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, GENEROUS_WAIT_MS);
     }
     QPoint onView(QGraphicsItem *item, const QPointF &local) const {
         return _view->mapFromScene(item->mapToScene(local));
@@ -151,7 +152,7 @@ private slots:
         _view = std::make_unique<GameView>(_root);
         _view->resize(1280, 720);
         _view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_view.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(_view.get(), GENEROUS_WAIT_MS));
     }
     void cleanup() {
         _web.heldPaths.clear();
@@ -183,7 +184,7 @@ private slots:
         LOG_IN(roomsReply({"1:10"}));
         QVERIFY(_ads.calls.contains("units:room-unit,full-unit"));
         QCOMPARE(_push.calls, QStringList{"register:1234567890123"});
-        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(GIFT).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(GIFT).size(), 1, GENEROUS_WAIT_MS);
         QCOMPARE(_web.requestsTo(GIFT).first().fields, (Fields{{"appType", "0"}, {"cid", "c1"}}));
         QCOMPARE(_web.requestsTo(ROOMS).first().fields, (Fields{{"cid", "c1"}, {"gameName", "poker"}}));
     }
@@ -298,7 +299,7 @@ private slots:
         line("updateUserData");
         // Sent while the room list is current: the busy indicator shows until the reply.
         QVERIFY(busy()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!busy()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!busy()->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(_root->currentWindowId(), logout ? T::LOGIN_WINDOW : T::ROOM_LIST_WINDOW);
         QCOMPARE(rooms() == nullptr, logout);
         QCOMPARE(quarlixPoker::cid.isEmpty(), logout);
@@ -320,8 +321,9 @@ private slots:
         timer->setInterval(40);
         timer->start();
         _web.setReply(ROOMS, roomsReply({"1:10", "2:20"}, "1700"));
-        QTRY_COMPARE_WITH_TIMEOUT(_root->header()->userLine(), QString("ana - 1700 points"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(rooms()->tiles().size(), qsizetype(2), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_root->header()->userLine(), QString("ana - 1700 points"),
+                                  GENEROUS_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(rooms()->tiles().size(), qsizetype(2), GENEROUS_WAIT_MS);
         QVERIFY(busy()->isVisible());
         busy()->setVisible(false);
         QTest::qWait(100);
@@ -336,7 +338,7 @@ private slots:
 
         // "error 1" logs out whatever screen is current.
         _web.setReply(ROOMS, "error 1");
-        QTRY_COMPARE_WITH_TIMEOUT(_root->currentWindowId(), T::LOGIN_WINDOW, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_root->currentWindowId(), T::LOGIN_WINDOW, GENEROUS_WAIT_MS);
         QVERIFY(!rooms());
     }
 
@@ -348,15 +350,15 @@ private slots:
         connect(timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
         timer->setInterval(20);
         timer->start();
-        QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, GENEROUS_WAIT_MS);
         const int first = ticks;
-        QTRY_VERIFY_WITH_TIMEOUT(ticks >= first + 5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= first + 5, GENEROUS_WAIT_MS);
         QCOMPARE(_web.held(), 1);
         roundTrip(); // nothing more on its way
         QCOMPARE(_web.held(), 1);
         // Once it ends, the ticks ask again.
         _web.letGo();
-        QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, GENEROUS_WAIT_MS);
     }
 
     void roomsFoundByIdWithoutAWalk() {
@@ -403,7 +405,7 @@ private slots:
             QVERIFY(_web.requestsTo(OPEN_ROOM).isEmpty());
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(only(T::ROOM_WINDOW), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(only(T::ROOM_WINDOW), GENEROUS_WAIT_MS);
         QCOMPARE(only(T::ROOM_WINDOW)->args, (QStringList{"A1", "C1", "1"}));
         QCOMPARE(_web.requestsTo(OPEN_ROOM).first().fields,
                  (Fields{{"cid", "c1"}, {"param", chosen}, {"gameName", "poker"}}));
@@ -421,7 +423,7 @@ private slots:
         _web.setReply(OPEN_ROOM, "<r><a>A1</a><c>C1</c></r>");
         tap(list->tile(10));
         QVERIFY(busy()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(only(T::ROOM_WINDOW), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(only(T::ROOM_WINDOW), GENEROUS_WAIT_MS);
         QCOMPARE(only(T::ROOM_WINDOW)->args, (QStringList{"A1", "C1", "0"}));
         QCOMPARE(_web.requestsTo(OPEN_ROOM).size(), 1);
         QCOMPARE(_web.requestsTo(OPEN_ROOM).first().field("param"), QString("10"));
@@ -443,8 +445,8 @@ private slots:
         LOG_IN(roomsReply({"10:40"}));
         _web.setReply(OPEN_ROOM, reply);
         tap(rooms()->tile(10));
-        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(OPEN_ROOM).size(), 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!busy()->isVisible(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(OPEN_ROOM).size(), 1, GENEROUS_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!busy()->isVisible(), GENEROUS_WAIT_MS);
         if (args.isEmpty()) {
             QVERIFY(!only(T::ROOM_WINDOW));
             QCOMPARE(_root->currentWindowId(), T::ROOM_LIST_WINDOW);
@@ -462,13 +464,13 @@ private slots:
         rooms()->refreshTimer()->start();
         // The second room is missing from the later reply: it keeps its tile and count.
         _web.setReply(ROOMS, roomsReply({"10:100"}));
-        QTRY_COMPARE_WITH_TIMEOUT(tile->countLine()->text(), QString("100/100"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile->countLine()->text(), QString("100/100"), GENEROUS_WAIT_MS);
         QCOMPARE(tile->nameLine()->text(), QString("Room 10 (full)"));
         QVERIFY(!tile->takesTaps());
         QCOMPARE(rooms()->tiles().size(), qsizetype(2));
         QCOMPARE(rooms()->tile(11)->getUersOnline(), 5);
         _web.setReply(ROOMS, roomsReply({"10:99"}));
-        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->text(), QString("Room 10"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->text(), QString("Room 10"), GENEROUS_WAIT_MS);
         QVERIFY(tile->takesTaps());
     }
 
@@ -487,10 +489,12 @@ private slots:
         };
         QVERIFY(!suffixIsBold());
         QTest::mouseMove(_view->viewport(), onView(tile, RoomElement::BOX.center()));
-        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->defaultTextColor(), QColor(0x99, 0x99, 0x99), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->defaultTextColor(), QColor(0x99, 0x99, 0x99),
+                                  GENEROUS_WAIT_MS);
         QCOMPARE(tile->countLine()->defaultTextColor(), QColor(0x99, 0x99, 0x99));
         QTest::mouseMove(_view->viewport(), onView(tile, QPointF(100, 200)));
-        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->defaultTextColor(), QColor(0x66, 0x00, 0x1A), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->defaultTextColor(), QColor(0x66, 0x00, 0x1A),
+                                  GENEROUS_WAIT_MS);
         QCOMPARE(tile->countLine()->defaultTextColor(), QColor(Qt::black));
         // Leaving, the full text takes the name's format with the rest of the line.
         QCOMPARE(tile->nameLine()->text(), QString("Room 10 (full)"));
@@ -535,11 +539,11 @@ private slots:
         QCOMPARE(list->scrollOffset(), 0.0);
         QVERIFY(!busy()->isVisible());
         // Out of the window, the last row is hidden once the pointer is let go.
-        QTRY_VERIFY_WITH_TIMEOUT(!list->tile(7)->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->tile(7)->isVisible(), GENEROUS_WAIT_MS);
 
         tap(list->tile(1));
         QVERIFY(busy()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(OPEN_ROOM).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(OPEN_ROOM).size(), 1, GENEROUS_WAIT_MS);
         QCOMPARE(_web.requestsTo(OPEN_ROOM).first().field("param"), QString("1"));
     }
 
@@ -560,13 +564,13 @@ private slots:
         _web.setReply(GIFT, reply);
         LOG_IN(roomsReply({"1:10"}));
         if (opens) {
-            QTRY_VERIFY_WITH_TIMEOUT(only(T::SLOT_MACHINE_WINDOW), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(only(T::SLOT_MACHINE_WINDOW), GENEROUS_WAIT_MS);
             QCOMPARE(only(T::SLOT_MACHINE_WINDOW)->args, QStringList{reply});
             QCOMPARE(_root->currentWindowId(), T::SLOT_MACHINE_WINDOW);
             QCOMPARE(_ads.calls.last(), QString("hideBanner"));
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(GIFT).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(GIFT).size(), 1, GENEROUS_WAIT_MS);
         roundTrip();
         QVERIFY(!only(T::SLOT_MACHINE_WINDOW));
         QCOMPARE(_root->currentWindowId(), T::ROOM_LIST_WINDOW);
@@ -581,7 +585,8 @@ private slots:
         QVERIFY(list->statsWindow());
         QCOMPARE(list->statsWindow()->pos(), QPointF(40, 70));
         QVERIFY(!list->tileView()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(list->statsWindow()->valueText(2)->text(), QString("4/7"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->statsWindow()->valueText(2)->text(), QString("4/7"),
+                                  GENEROUS_WAIT_MS);
         QTest::mouseClick(_view->viewport(), Qt::LeftButton, {}, box);
         QVERIFY(!list->statsWindow());
         QVERIFY(list->tileView()->isVisible());

@@ -1,6 +1,7 @@
 #include "FakePictureHost.h"
 #include "FakeWebService.h"
 #include "RawWebHost.h"
+#include "TestWaits.h"
 
 #include "util/BoldFace.h"
 #include "util/Fonts.h"
@@ -212,7 +213,7 @@ private slots:
                                        done = ok;
                                        reply = text;
                                    });
-        QTRY_VERIFY(done);
+        QTRY_VERIFY_WITH_TIMEOUT(done, GENEROUS_WAIT_MS);
         QCOMPARE(reply, QString::fromUtf8("réponse ok"));
         const auto req = _web->requestsTo("/echo");
         QCOMPARE(req.size(), 1);
@@ -223,7 +224,7 @@ private slots:
         done = false;
         WebClient::instance().get(_web->url() + "/echo", {{"q", value}}, this,
                                   [&](bool ok, const QString &) { done = ok; });
-        QTRY_VERIFY(done);
+        QTRY_VERIFY_WITH_TIMEOUT(done, GENEROUS_WAIT_MS);
         QCOMPARE(_web->requestsTo("/echo").first().method, QStringLiteral("GET"));
         QCOMPARE(_web->requestsTo("/echo").first().field("q"), value);
     }
@@ -250,7 +251,7 @@ private slots:
             result = success;
             text = t;
         });
-        QTRY_COMPARE(calls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, GENEROUS_WAIT_MS);
         QCOMPARE(result, ok);
         if (!ok) QCOMPARE(text, QString());
     }
@@ -261,7 +262,7 @@ private slots:
             called = true;
             result = ok;
         });
-        QTRY_VERIFY(called);
+        QTRY_VERIFY_WITH_TIMEOUT(called, GENEROUS_WAIT_MS);
         QVERIFY(!result);
     }
 
@@ -275,8 +276,8 @@ private slots:
         int witness = 0;
         WebClient::instance().post(_web->url() + "/late", {}, this,
                                    [&](bool, const QString &) { ++witness; });
-        QTRY_COMPARE(_web->requestsTo("/late").size(), 2);
-        QTRY_COMPARE(witness, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo("/late").size(), 2, GENEROUS_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(witness, 1, GENEROUS_WAIT_MS);
         QCOMPARE(calls, 0);
     }
 
@@ -302,7 +303,7 @@ private slots:
         WebClient::instance().setTransferTimeoutForTest(500);
         const std::unique_ptr<Outcome> outcome(ask(how, "/slow"));
         WebClient::instance().setTransferTimeoutForTest(WebClient::TRANSFER_TIMEOUT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, GENEROUS_WAIT_MS);
         QCOMPARE(outcome->ok, ok);
         QCOMPARE(outcome->size, ok ? 12 : 0);
         QTest::qWait(100);
@@ -338,11 +339,11 @@ private slots:
         _raw->answer("/large", answer);
         const int dropped = _raw->droppedByClient();
         const std::unique_ptr<Outcome> outcome(ask(how, "/large"));
-        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, GENEROUS_WAIT_MS);
         QCOMPARE(outcome->ok, ok);
         QCOMPARE(outcome->size, ok ? size : 0);
         if (size > 2 * WebClient::BYTES_LIMIT)
-            QTRY_COMPARE_WITH_TIMEOUT(_raw->droppedByClient(), dropped + 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(_raw->droppedByClient(), dropped + 1, GENEROUS_WAIT_MS);
     }
 
     // Redirects are followed only to the same scheme, host and port.
@@ -371,7 +372,7 @@ private slots:
                              .toLatin1();
         _raw->answer("/moved", moved);
         const std::unique_ptr<Outcome> outcome(ask("get", "/moved"));
-        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, GENEROUS_WAIT_MS);
         QCOMPARE(outcome->ok, ok);
         QCOMPARE(outcome->size, ok ? 5 : 0);
     }

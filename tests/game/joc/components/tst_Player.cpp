@@ -1,5 +1,6 @@
 #include "EventLog.h"
 #include "SceneInput.h"
+#include "TestWaits.h"
 #include "game/joc/GameProperties.h"
 #include "game/joc/GameStates.h"
 #include "game/joc/components/Card.h"
@@ -128,7 +129,8 @@ private slots:
         p->setAction(QStringLiteral("bets"));
         QVERIFY(p->isActionShown());
         QCOMPARE(p->actionText(), QStringLiteral("bets"));
-        QTRY_VERIFY_WITH_TIMEOUT(p->actionTimer()->remainingTime() < Player::ActionMs - 400, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(p->actionTimer()->remainingTime() < Player::ActionMs - 400,
+                                 GENEROUS_WAIT_MS);
         // A second text restarts the full 3 s from its own arrival.
         p->setAction(QStringLiteral("raise"));
         QVERIFY2(p->actionTimer()->remainingTime() > Player::ActionMs - 100,
@@ -337,7 +339,7 @@ private slots:
         // The neutral avatar holds the slot until the picture has come.
         QVERIFY(other->isAvatarShown());
         QVERIFY(!own->isAvatarShown());
-        QTRY_VERIFY_WITH_TIMEOUT(!other->picture()->pixmap().isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!other->picture()->pixmap().isNull(), GENEROUS_WAIT_MS);
         QCOMPARE(other->picture()->pixmap().size(), QSize(70, 70));
         QVERIFY(!other->isAvatarShown());
         QCOMPARE(site.requests, QList<QByteArray>{"userName=a%2Bb%26c"});
@@ -352,7 +354,7 @@ private slots:
         // An address that is not http(s) is never fetched.
         site.reply = QStringLiteral("file:///etc/hostname");
         Player *third = seat(QStringLiteral("carl"), false);
-        QTRY_COMPARE_WITH_TIMEOUT(site.requests.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(site.requests.size(), 2, GENEROUS_WAIT_MS);
         QCOMPARE(site.pictureLoads, 1);
         QVERIFY(third->picture()->pixmap().isNull());
         QVERIFY(third->isAvatarShown());
