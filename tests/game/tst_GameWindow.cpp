@@ -28,6 +28,7 @@
 #include "util/HitArea.h"
 #include "util/Lang.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QtTest>
 #include <memory>
@@ -147,6 +148,8 @@ private slots:
         s.socketPort = stalled ? listener.port() : _server->port();
         BuildSettings::setForTest(s);
         _scene = std::make_unique<QGraphicsScene>(0, 0, 800, 480);
+        QElapsedTimer clock;
+        clock.start();
         _w = new GameWindow(QStringLiteral("A1"), QStringLiteral("C1"));
         _scene->addItem(_w);
         _w->socket()->setConnectTimeout(500);
@@ -156,6 +159,8 @@ private slots:
             QVERIFY(!_w->errorWindow()->isVisible());
         }
         QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), GENEROUS_WAIT_MS);
+        // By the short time-outs, well before the usual ones.
+        QVERIFY(clock.elapsed() < SocketManager::CONNECT_TIMEOUT_MS / 2);
         QVERIFY(!_w->socket()->isConnected());
         QVERIFY(!_w->connectArt() || !_w->connectArt()->isVisible());
         QVERIFY(!_w->authArt() || !_w->authArt()->isVisible());

@@ -339,11 +339,15 @@ void tst_SocketManager::timeOuts() {
     sm.setAuthTimeout(Wait);
     sm.setKeepAliveInterval(20);
     Recorder rec(sm);
+    // Ended by the short time-outs, well before the usual ones.
+    QElapsedTimer clock;
+    clock.start();
     if (stalled) {
         StalledListener listener;
         QVERIFY(listener.port() != 0);
         sm.connect(QStringLiteral("127.0.0.1"), listener.port());
         QTRY_COMPARE_WITH_TIMEOUT(rec.types, types, GENEROUS_WAIT_MS);
+        QVERIFY(clock.elapsed() < SocketManager::CONNECT_TIMEOUT_MS / 2);
         QVERIFY(!sm.isConnected());
         return;
     }
@@ -352,6 +356,7 @@ void tst_SocketManager::timeOuts() {
         _server->sendLine(line);
     if (types.last() == Error) {
         QTRY_COMPARE_WITH_TIMEOUT(rec.types, types, GENEROUS_WAIT_MS);
+        QVERIFY(clock.elapsed() < SocketManager::CONNECT_TIMEOUT_MS / 2);
         QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), GENEROUS_WAIT_MS);
         QVERIFY(!sm.isConnected());
         return;

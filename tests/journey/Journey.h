@@ -180,7 +180,7 @@ public:
             listed = listed || p->playerName() == HeaderWindow::_userName;
         if (!check(listed, "the user is among the players online")) return false;
         return waitFor([&] { return table() && root->currentWindowId() == TabWindow::GAME_WINDOW; },
-                       LobbyWindow::PLAY_NOW_MS + 2000, "play-now to open a table");
+                       LobbyWindow::PLAY_NOW_MS + GENEROUS_WAIT_MS, "play-now to open a table");
     }
 
     bool seated() {
@@ -324,6 +324,8 @@ public:
                 },
                 40000, "the user's next opening turn"))
             return false;
+        // The stand-in folds a silent player only a grace after the turn: this
+        // wait keeps its bound, which tells the client's own fold from that.
         return waitFor([&] { return _dealerLines.contains(folds); }, (TURN_SECONDS + 2) * 1000,
                        "the fold made by the turn timer");
     }
@@ -554,7 +556,7 @@ protected:
     GameWindow *_watched = nullptr;
     QStringList _chatLines;
     QStringList _dealerLines;
-    int _handsEnded = 0;  // of the hands that dealt the user in
+    int _handsEnded = 0;   // of the hands that dealt the user in
     bool _dealtIn = false; // the user got cards in the hand running now
     bool _drewCards = false;
     bool _lastShowdown = false;

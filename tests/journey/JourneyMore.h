@@ -70,7 +70,7 @@ public:
             return false;
         shot("14-slot-spinning");
         if (!waitFor([&] { return s->spinState() == SlotMachineWindow::Confirmed; },
-                     SlotMachineWindow::LAST_STOP_MS + 3000, "the gift to be confirmed"))
+                     SlotMachineWindow::LAST_STOP_MS + GENEROUS_WAIT_MS, "the gift to be confirmed"))
             return false;
         const SlotMachineWindow::Stops stops = SlotMachineWindow::stopsOf(s->gameId(), s->points());
         const qint64 shown[4] = {stops.game, stops.hundreds, stops.tens, stops.units};

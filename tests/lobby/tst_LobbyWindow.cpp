@@ -33,6 +33,7 @@
 #include "util/TextBox.h"
 #include "util/TextInput.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -700,7 +701,11 @@ private slots:
     void silentServerTimesOut() {
         open("0", false);
         _w->socket()->setAuthTimeout(500);
+        QElapsedTimer clock;
+        clock.start();
         QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), GENEROUS_WAIT_MS);
+        // By the short time-out, well before the usual one.
+        QVERIFY(clock.elapsed() < SocketManager::AUTH_TIMEOUT_MS / 2);
         QVERIFY(!_w->socket()->isConnected());
         QVERIFY(!_w->authArt() || !_w->authArt()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), GENEROUS_WAIT_MS);

@@ -267,7 +267,9 @@ private slots:
                                             "<email>%5</email><usersOnline>231</usersOnline></r>")
                                  .arg(name, rating, level, country, email));
         rooms()->loadRooms();
-        roundTrip();
+        // Shown until the reply has been handled (a later request's reply may come first).
+        QVERIFY(busy()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!busy()->isVisible(), GENEROUS_WAIT_MS);
         if (userLine.isEmpty()) {
             // Nothing of the reply is taken: the profile, the tiles and the count stay.
             QCOMPARE(_root->header()->userLine(), QString("ana - 1500 points"));

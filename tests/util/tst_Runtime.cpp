@@ -301,9 +301,14 @@ private slots:
         answer.intervalMs = 100; // 1.2 s in all, well past the time-out
         _raw->answer("/slow", answer);
         WebClient::instance().setTransferTimeoutForTest(500);
+        QElapsedTimer clock;
+        clock.start();
         const std::unique_ptr<Outcome> outcome(ask(how, "/slow"));
         WebClient::instance().setTransferTimeoutForTest(WebClient::TRANSFER_TIMEOUT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, GENEROUS_WAIT_MS);
+        // By the short time-out, well before the usual one.
+        QVERIFY2(clock.elapsed() < WebClient::TRANSFER_TIMEOUT_MS / 2,
+                 qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(outcome->ok, ok);
         QCOMPARE(outcome->size, ok ? 12 : 0);
         QTest::qWait(100);
