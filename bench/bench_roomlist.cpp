@@ -167,7 +167,11 @@ int main(int argc, char *argv[]) {
     if (std::find(roomMs.begin(), roomMs.end(), -1.0) != roomMs.end() ||
         std::find(statsMs.begin(), statsMs.end(), -1.0) != statsMs.end())
         return 1;
-    std::printf("room list of 50 rooms to first frame: median %.1f ms (target < 20 ms)\n", median(roomMs));
-    std::printf("statistics panel to first frame: median %.1f ms (target < 20 ms)\n", median(statsMs));
+    constexpr double GoalMs = 20;
+    const double room = median(roomMs), stats = median(statsMs);
+    std::printf("room list of 50 rooms to first frame: median %.1f ms (goal median < %.0f ms: %s)\n", room,
+                GoalMs, room < GoalMs ? "met" : "MISSED");
+    std::printf("statistics panel to first frame: median %.1f ms (goal median < %.0f ms: %s)\n", stats,
+                GoalMs, stats < GoalMs ? "met" : "MISSED");
     return 0;
 }

@@ -62,8 +62,9 @@ int main(int argc, char *argv[]) {
     const double perSecond = double(lines) / (double(ns) / 1e9);
     std::printf(
         "router: %lld lines (%.1f MB framed), %d hands through framing, decoding and the table's line "
-        "handler in %.1f ms: %.0f lines/s (goal >= 500000)\n",
-        static_cast<long long>(lines), wire.size() / 1e6, hands, double(ns) / 1e6, perSecond);
+        "handler in %.1f ms: %.0f lines/s (goal >= 500000 lines/s: %s)\n",
+        static_cast<long long>(lines), wire.size() / 1e6, hands, double(ns) / 1e6, perSecond,
+        perSecond >= 500000 ? "met" : "MISSED");
 
     // For comparison: the same kind of session over a loopback socket to a
     // table screen in a scene, whose seats, chips and chat lines are built
@@ -89,7 +90,8 @@ int main(int argc, char *argv[]) {
     if (!waitFor([&] { return arrived >= tableLines; }, 120000)) return 1;
     const qint64 tableNs = clock.nsecsElapsed();
     std::printf(
-        "router with the table built: %lld lines, %d hands over a loopback socket in %.1f ms: %.0f lines/s\n",
+        "router with the table built: %lld lines, %d hands over a loopback socket in %.1f ms: %.0f lines/s "
+        "(no goal: for scale)\n",
         static_cast<long long>(tableLines), tableHands, double(tableNs) / 1e6,
         double(tableLines) / (double(tableNs) / 1e9));
     table->closeConnections();

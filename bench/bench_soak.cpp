@@ -47,7 +47,7 @@ int main(int argc, char **argv) {
             dropped = true;
             if (!j.serverDrop() || !j.rejoin()) break;
             atRejoin.append(residentMb());
-            std::printf("rejoined after the server's close: %lld items in the scene\n",
+            std::printf("rejoined after the server's close: %lld items in the scene (no goal: for scale)\n",
                         static_cast<long long>(j.scene()->items().size()));
             continue;
         }
@@ -56,7 +56,7 @@ int main(int argc, char **argv) {
         if (played % 25 == 0 && played < hands) {
             if (!j.leaveTable() || !j.rejoin()) break;
             atRejoin.append(residentMb());
-            std::printf("rejoin after %d hands: %lld items in the scene\n", played,
+            std::printf("rejoin after %d hands: %lld items in the scene (no goal: for scale)\n", played,
                         static_cast<long long>(j.scene()->items().size()));
         }
     }
@@ -68,8 +68,9 @@ int main(int argc, char **argv) {
     const double growth = atRejoin.size() >= 2 ? atRejoin.last() - atRejoin[1] : 0;
     std::printf(
         "soak: %d hands ended, %lld rejoins (one after a server close); resident MB at each rejoin: %s; "
-        "growth from the 2nd rejoin to the last %.1f MB (budget 5 MB)\n",
-        j.handsEnded(), static_cast<long long>(atRejoin.size()), qPrintable(figures.join(' ')), growth);
+        "growth from the 2nd rejoin to the last %.1f MB (goal growth < 5 MB: %s)\n",
+        j.handsEnded(), static_cast<long long>(atRejoin.size()), qPrintable(figures.join(' ')), growth,
+        growth < 5.0 ? "met" : "MISSED");
     j.stop();
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer holds freed memory back for a while: this build looks for

@@ -164,9 +164,9 @@ int main(int argc, char **argv) {
     runFor(30000);
     const double seconds = clock.elapsed() / 1000.0;
     const double share = (cpuSeconds(standin.processId()) - cpu0) / seconds * 100.0;
-    std::printf(
-        "stand-in, 50 table connections at bot speed: %d hands in %.0f s, %.1f %% of a core (budget 10 %%)\n",
-        hands - hands0, seconds, share);
+    std::printf("stand-in, 50 table connections at bot speed: %d hands in %.0f s, %.1f %% of a core "
+                "(goal < 10 %% of a core: %s)\n",
+                hands - hands0, seconds, share, share < 10.0 ? "met" : "MISSED");
     standin.terminate();
     standin.waitForFinished(3000);
     return share < 10.0 && hands - hands0 > 0 ? 0 : 1;

@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 
 namespace {
+constexpr double FirstPaintGoalMs = 150; // from process start, as the user waits for it
 constexpr double MemoryGoalMb = 40;
 constexpr double XvfbMemoryGoalMb = 45;
 constexpr double FirstPaintGoalRatio = 1.3;
@@ -120,10 +121,11 @@ int main(int argc, char *argv[]) {
         fromProcess.push_back(parts->at(1).toDouble());
         rss.push_back(parts->at(2).toDouble() / 1024.0);
     }
+    const double started = median(fromProcess);
     std::printf(
         "start-up to the first painted frame, offscreen: median %.1f ms from main, %.1f ms from process "
-        "start (target < 150 ms)\n",
-        median(fromMain), median(fromProcess));
+        "start (goal from process start < %.0f ms: %s)\n",
+        median(fromMain), started, FirstPaintGoalMs, verdict(started < FirstPaintGoalMs));
     const double mb = median(rss);
     std::printf("peak resident memory at the login screen, 1280x720 window, offscreen: median %.1f MB "
                 "(goal <= %.0f MB): %s\n",

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TestWaits.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <functional>
 
 // Runs the event loop until `done` holds or `ms` have passed; whether it holds.
-inline bool waitFor(const std::function<bool()> &done, int ms = 5000) {
+inline bool waitFor(const std::function<bool()> &done, int ms = GENEROUS_WAIT_MS) {
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < ms)

@@ -3,6 +3,7 @@
 #include "FakePictureHost.h"
 #include "FakeWebService.h"
 #include "RenderToPng.h"
+#include "TestWaits.h"
 
 #include "HeaderWindow.h"
 #include "login/GuestToFacebookWindow.h"
@@ -56,7 +57,7 @@ void save(QGraphicsScene &scene, const QString &name) {
 }
 
 void settle(const std::function<bool()> &ready) {
-    if (!QTest::qWaitFor(ready, 5000)) qWarning("a picture was taken before its data arrived");
+    if (!QTest::qWaitFor(ready, GENEROUS_WAIT_MS)) qWarning("a picture was taken before its data arrived");
     QTest::qWait(50);
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "FakePictureHost.h"
 #include "FakeWebService.h"
 #include "RenderToPng.h"
+#include "TestWaits.h"
 #include "game/joc/components/SceneInput.h"
 
 #include "TabWindow.h"
@@ -135,7 +136,7 @@ int main(int argc, char **argv) {
             return pictures.size() == 2 && !pictures.at(0)->size().isEmpty() &&
                    !pictures.at(1)->size().isEmpty();
         },
-        5000);
+        GENEROUS_WAIT_MS);
     if (!promoted) return 1;
 
     render(scene, root, QStringLiteral("plain"));
@@ -144,7 +145,8 @@ int main(int argc, char **argv) {
     login->passwordInput()->setText(QStringLiteral("secret"));
     web.setReply(QStringLiteral("/mobile/login"), QStringLiteral("error=2"));
     tap(scene, login->loginButton());
-    if (!QTest::qWaitFor([login] { return !login->captchaPicture()->pixmap().isNull(); }, 5000)) return 1;
+    if (!QTest::qWaitFor([login] { return !login->captchaPicture()->pixmap().isNull(); }, GENEROUS_WAIT_MS))
+        return 1;
     login->captchaInput()->setText(QStringLiteral("x7Q"));
     render(scene, root, QStringLiteral("captcha"));
 
@@ -154,7 +156,7 @@ int main(int argc, char **argv) {
 
     web.setReply(QStringLiteral("/mobile/request-guest"), QStringLiteral("error 3"));
     tap(scene, login->guestButton());
-    if (!QTest::qWaitFor([login] { return login->guestError()->isVisible(); }, 5000)) return 1;
+    if (!QTest::qWaitFor([login] { return login->guestError()->isVisible(); }, GENEROUS_WAIT_MS)) return 1;
     render(scene, root, QStringLiteral("guest-error"));
     login->guestError()->setVisible(false);
 

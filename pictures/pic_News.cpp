@@ -5,6 +5,7 @@
 #include "NewsHost.h"
 #include "RecordingScreens.h"
 #include "RenderToPng.h"
+#include "TestWaits.h"
 
 #include "TabWindow.h"
 #include "feed/FeedItem.h"
@@ -141,9 +142,10 @@ bool shots(FakeWebService &web, const QString &lang, QSize size) {
     root->handleLine(QStringLiteral("hideFrontpage"));
     root->handleLine(QStringLiteral("openWindow roomListWindow c1 bob"));
     NewsHost *host = factory->host;
-    if (!host || !QTest::qWaitFor([&] {
-            return host->ticker()->items().size() == 3 && host->panel()->items().size() == 3;
-        }))
+    if (!host ||
+        !QTest::qWaitFor(
+            [&] { return host->ticker()->items().size() == 3 && host->panel()->items().size() == 3; },
+            GENEROUS_WAIT_MS))
         return false;
     host->ticker()->stopAnimation();
     // The first line half out at the left edge, the second coming in.
@@ -155,16 +157,18 @@ bool shots(FakeWebService &web, const QString &lang, QSize size) {
     host->panel()->setX(0);
     host->panel()->animateRoomTab();
     // The tab's tween and the first item's picture.
-    if (!QTest::qWaitFor([&] {
-            return host->panel()->roomTab()->x() == -280 &&
-                   !host->panel()->items().first()->pictures().first()->pixmap().isNull();
-        }))
+    if (!QTest::qWaitFor(
+            [&] {
+                return host->panel()->roomTab()->x() == -280 &&
+                       !host->panel()->items().first()->pictures().first()->pixmap().isNull();
+            },
+            GENEROUS_WAIT_MS))
         return false;
     ok = save(view, QStringLiteral("news_panel_%1.png").arg(tag)) && ok;
 
     root->handleLine(QStringLiteral("openWindow helpWindow"));
     auto *help = static_cast<HelpWindow *>(root->screen(TabWindow::HELP_WINDOW));
-    if (!help || !QTest::qWaitFor([&] { return help->tabs().size() == 3; })) return false;
+    if (!help || !QTest::qWaitFor([&] { return help->tabs().size() == 3; }, GENEROUS_WAIT_MS)) return false;
     ok = save(view, QStringLiteral("help_%1.png").arg(tag)) && ok;
     help->tabs()[1]->clicked();
     ok = save(view, QStringLiteral("help_second_tab_%1.png").arg(tag)) && ok;

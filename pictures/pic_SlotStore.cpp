@@ -5,6 +5,7 @@
 #include "FakeWebService.h"
 #include "PictureLoop.h"
 #include "RenderToPng.h"
+#include "TestWaits.h"
 
 #include "TabWindow.h"
 #include "payment/PaymentDialog.h"
@@ -77,7 +78,7 @@ void slotMachine(int w, int h, FakeWebService &web) {
     stage.shot(QStringLiteral("slot_midspin"));
     runReels(slot, -1);
     stage.shot(QStringLiteral("slot_stopped"));
-    QTRY_VERIFY_WITH_TIMEOUT(slot->messageDialog()->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(slot->messageDialog()->isVisible(), GENEROUS_WAIT_MS);
     stage.shot(QStringLiteral("slot_refused"));
 }
 const char *const PACKAGES = R"(<root>
@@ -96,15 +97,15 @@ void chipStore(int w, int h, FakeWebService &web, FakePurchases &purchases) {
     stage.root->handleLine(QStringLiteral("openPaymentWindow"));
     auto *store = qobject_cast<PaymentWindow *>(stage.root->paymentWindow());
     if (!store) return;
-    QTRY_VERIFY_WITH_TIMEOUT(store->productInfoTimer()->isActive(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(store->productInfoTimer()->isActive(), GENEROUS_WAIT_MS);
     stage.shot(QStringLiteral("store_loading"));
     store->productInfoTimer()->start(0);
-    QTRY_VERIFY_WITH_TIMEOUT(store->paymentElements().first()->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(store->paymentElements().first()->isEnabled(), GENEROUS_WAIT_MS);
     QTest::qWait(200); // the chip pictures
     stage.shot(QStringLiteral("store_packages"));
 
     purchases.succeed(QStringLiteral("chips_medium"), QJsonValue(QStringLiteral("token-1")));
-    QTRY_VERIFY_WITH_TIMEOUT(store->paymentDialog(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(store->paymentDialog(), GENEROUS_WAIT_MS);
     stage.shot(QStringLiteral("store_success"));
     purchases.fail();
     stage.shot(QStringLiteral("store_error"));

@@ -17,10 +17,15 @@ public:
 
     // The claims held now.
     static int count() { return _count; }
+    // Tests: forgets the claims held now, so that one a test left does not
+    // carry into the next; releasing a forgotten claim changes nothing.
+    static void forgetAll();
 
 private:
     static void showIndicator();
 
     bool _held = true;
+    int _round;
     static inline int _count = 0;
+    static inline int _rounds = 0; // of forgetAll()
 };

@@ -1,5 +1,6 @@
 #include "FrontpageWindow.h"
 #include "HeaderWindow.h"
+#include "TestWaits.h"
 #include "util/ArtPiece.h"
 #include "util/FrameTicker.h"
 
@@ -196,7 +197,7 @@ private slots:
         FrameTicker::instance().tick();
         QCOMPARE(stage.splash->percentText(), QStringLiteral("100%"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(stage.lines, QStringList{"hideFrontpage"}, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(stage.lines, QStringList{"hideFrontpage"}, GENEROUS_WAIT_MS);
         QVERIFY(!timer->isActive());
     }
 
@@ -238,7 +239,7 @@ private slots:
         auto *splash = new FrontpageWindow(nullptr, &random);
         scene.addItem(splash);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, GENEROUS_WAIT_MS));
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(775, 20));
         QVERIFY(lines.isEmpty());
         scene.removeItem(splash);

@@ -1,4 +1,5 @@
 #include "HeaderWindow.h"
+#include "TestWaits.h"
 #include "util/ArtPiece.h"
 #include "util/Lang.h"
 
@@ -27,7 +28,7 @@ struct Stage {
     }
     bool show() {
         view.show();
-        return QTest::qWaitForWindowExposed(&view);
+        return QTest::qWaitForWindowExposed(&view, GENEROUS_WAIT_MS);
     }
     void click(const QPointF &p) {
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(p));

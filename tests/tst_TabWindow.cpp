@@ -1,4 +1,5 @@
 #include "TabWindow.h"
+#include "TestWaits.h"
 #include "util/ArtPiece.h"
 #include "util/Lang.h"
 
@@ -52,7 +53,7 @@ struct Stage {
     }
     bool show() {
         view.show();
-        return QTest::qWaitForWindowExposed(&view);
+        return QTest::qWaitForWindowExposed(&view, GENEROUS_WAIT_MS);
     }
     // A touch at a point in the menu's own units.
     void click(const QPointF &p) {
@@ -189,7 +190,8 @@ private slots:
     void slideRunsOnItsOwn() {
         Stage stage;
         stage.menu->animate();
-        QTRY_COMPARE_WITH_TIMEOUT(stage.menu->animation()->state(), QAbstractAnimation::Stopped, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(stage.menu->animation()->state(), QAbstractAnimation::Stopped,
+                                  GENEROUS_WAIT_MS);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(stage.x(i), 0.0);
     }

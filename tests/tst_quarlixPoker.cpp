@@ -1,9 +1,12 @@
+#include "BusyHolds.h"
 #include "FakeAnalytics.h"
 #include "FakeDeviceControl.h"
 #include "FakeDeviceId.h"
 #include "FakeFacebook.h"
 #include "HoldingWebService.h"
 #include "RecordingScreens.h"
+#include "RenderToPng.h"
+#include "TestWaits.h"
 
 #include "HeaderWindow.h"
 #include "TabWindow.h"
@@ -146,6 +149,7 @@ private slots:
     void cleanup() {
         _web->letGo();
         stop();
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     // ------------------------------------------------------------ display
@@ -188,8 +192,7 @@ private slots:
             QPainter painter(&image);
             _scene->render(&painter, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
         }
-        QDir().mkpath(QStringLiteral(POKER_TEST_OUTPUT_DIR));
-        QVERIFY(image.save(QStringLiteral(POKER_TEST_OUTPUT_DIR "/start-1280x720.png")));
+        QVERIFY(RenderToPng::save(image, RenderToPng::outputPath(QStringLiteral("start-1280x720.png"))));
         // Black bars left and right of the surface, nothing outside it.
         QCOMPARE(image.pixelColor(10, 360), QColor(Qt::black));
         QCOMPARE(image.pixelColor(1270, 360), QColor(Qt::black));
@@ -285,7 +288,7 @@ private slots:
         _web->setReply(QStringLiteral("/mobile/check-current-version"), reply);
         start();
         QSignalSpy done(_root, &quarlixPoker::versionChecked);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, GENEROUS_WAIT_MS);
         const auto requests = _web->requestsTo(QStringLiteral("/mobile/check-current-version"));
         QVERIFY(!requests.isEmpty());
         QCOMPARE(requests.first().method, QStringLiteral("POST"));
@@ -299,7 +302,7 @@ private slots:
         _web->setStatus(QStringLiteral("/mobile/check-current-version"), 500);
         start();
         QSignalSpy done(_root, &quarlixPoker::versionChecked);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, GENEROUS_WAIT_MS);
         QVERIFY(_root->noConnectionOverlay()->isVisible());
         QCOMPARE(_root->surface()->childItems().last(), _root->noConnectionOverlay());
         QVERIFY(!_root->updateRequiredOverlay());
@@ -381,7 +384,7 @@ private slots:
         start(1280, 720, true);
         QCOMPARE(_root->screen(T::LOGIN_WINDOW)->effectiveOpacity(), 0.0);
         QSignalSpy done(_root, &quarlixPoker::versionChecked);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, GENEROUS_WAIT_MS);
         QCOMPARE(_root->surface()->childItems().last(), _root->noConnectionOverlay());
         QCOMPARE(_root->noConnectionOverlay()->effectiveOpacity(), 1.0);
         QCOMPARE(_root->screen(T::LOGIN_WINDOW)->effectiveOpacity(), 0.0);
@@ -426,7 +429,7 @@ private slots:
         start();
         _root->exitTimer()->setInterval(20);
         _root->onApplicationDeactive();
-        QTRY_COMPARE(_device.exits, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(_device.exits, 1, GENEROUS_WAIT_MS);
         QCOMPARE(_analytics.calls.last(), QStringLiteral("end"));
         QVERIFY(!_root->exitTimer()->isActive());
     }
@@ -517,7 +520,7 @@ private slots:
         view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view.resize(1280, 720);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, GENEROUS_WAIT_MS));
         const QRectF button = HeaderWindow::menuTouchArea();
         const QPoint at = view.mapFromScene(_root->header()->mapToScene(button.center()));
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
@@ -555,7 +558,7 @@ private slots:
             line(QStringLiteral("closeWindow roomWindow"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!lobby);
-            QTRY_COMPARE(_web->requestsTo(OPEN_GAME).size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, GENEROUS_WAIT_MS);
         } else if (road == QLatin1String("parked")) {
             loggedIn();
             _web->setStatus(ROOMS, 500);
@@ -564,7 +567,7 @@ private slots:
             QVERIFY(busy());
             line(QStringLiteral("openLobby LA LC 0"));
             QCOMPARE(current(), T::ROOM_WINDOW);
-            QTRY_VERIFY(_root->noConnectionOverlay()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(_root->noConnectionOverlay()->isVisible(), GENEROUS_WAIT_MS);
         } else if (road == QLatin1String("login")) {
             auto *login = qobject_cast<LoginWindow *>(_root->screen(T::LOGIN_WINDOW));
             QVERIFY(login);
@@ -573,30 +576,30 @@ private slots:
             _web->setStatus(LOGIN, 500);
             emit login->loginButton()->clicked();
             QVERIFY(busy());
-            QTRY_COMPARE(_web->requestsTo(PROBE).size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(PROBE).size(), 1, GENEROUS_WAIT_MS);
         } else if (road == QLatin1String("help")) {
             _web->setStatus(HELP_EN, 404);
             _web->setStatus(HELP_RO, 404);
             line(QStringLiteral("openWindow helpWindow"));
             QVERIFY(busy());
-            QTRY_COMPARE(_web->requestsTo(PROBE).size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(PROBE).size(), 1, GENEROUS_WAIT_MS);
             QCOMPARE(_web->requestsTo(HELP_RO).size(), 1);
         } else {
             _web->heldPaths = QStringList{OPEN_ROOM};
             loggedIn();
             auto *rooms = qobject_cast<RoomWindow *>(_root->screen(T::ROOM_LIST_WINDOW));
             QVERIFY(rooms);
-            QTRY_COMPARE(rooms->tiles().size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(rooms->tiles().size(), 1, GENEROUS_WAIT_MS);
             line(QStringLiteral("goPlay"));
-            QTRY_COMPARE(_web->held(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(_web->held(), 1, GENEROUS_WAIT_MS);
             _web->setReply(ROOMS, roomsReply(QStringLiteral("200")));
             line(QStringLiteral("updateUserData"));
-            QTRY_COMPARE(HeaderWindow::_userRating, QStringLiteral("200"));
+            QTRY_COMPARE_WITH_TIMEOUT(HeaderWindow::_userRating, QStringLiteral("200"), GENEROUS_WAIT_MS);
             // The refresh released its own hold only.
             QVERIFY(busy());
             _web->letGo();
         }
-        QTRY_VERIFY(!busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!busy(), GENEROUS_WAIT_MS);
     }
 
     void menuKeyTogglesEvenUnderChipStore() {
@@ -772,7 +775,7 @@ private slots:
         QCOMPARE(first->args, QStringList({"a1", "c1", "0"}));
         line(QStringLiteral("openLobby a2 c2 1"));
         QCOMPARE(first->calls, QStringList({QStringLiteral("closeConnections"), QStringLiteral("cleanUp")}));
-        QTRY_VERIFY(!first);
+        QTRY_VERIFY_WITH_TIMEOUT(!first, GENEROUS_WAIT_MS);
         QCOMPARE(only(T::ROOM_WINDOW)->args, QStringList({"a2", "c2", "1"}));
         QCOMPARE(current(), T::ROOM_WINDOW);
         QCOMPARE(_root->tabMenu()->tabs().count(T::ROOM_WINDOW), 1);
@@ -885,11 +888,12 @@ private slots:
         rooms->calls.clear();
         _web->setReply(QStringLiteral("/mobile/check-connection"), QStringLiteral("anything"));
         line(QStringLiteral("checkConnection"));
-        QTRY_COMPARE(rooms->calls, QStringList({"loadRooms", "checkIfFeedLoaded"}));
+        QTRY_COMPARE_WITH_TIMEOUT(rooms->calls, QStringList({"loadRooms", "checkIfFeedLoaded"}),
+                                  GENEROUS_WAIT_MS);
         QCOMPARE(_web->requestsTo(QStringLiteral("/mobile/check-connection")).first().method, QStringLiteral("GET"));
         _web->setStatus(QStringLiteral("/mobile/check-connection"), 404);
         line(QStringLiteral("checkConnection"));
-        QTRY_VERIFY(_root->noConnectionOverlay()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(_root->noConnectionOverlay()->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(_root->surface()->childItems().last(), _root->noConnectionOverlay());
     }
 

@@ -9,6 +9,18 @@ if(NOT count EQUAL 66)
   message(FATAL_ERROR "the test's symbol table holds ${count} symbols")
 endif()
 
+# Copies of the suite at once each take a work folder of their own: the first
+# whose lock is free, held until this script ends.
+foreach(slot RANGE 1 64)
+  file(LOCK "${WORK_DIR}-${slot}.lock" GUARD PROCESS RESULT_VARIABLE busy TIMEOUT 0)
+  if(NOT busy)
+    set(WORK_DIR "${WORK_DIR}-${slot}")
+    break()
+  endif()
+endforeach()
+if(busy)
+  message(FATAL_ERROR "every work folder is taken")
+endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/cmake/settings_literals" -B "${WORK_DIR}" -G "${GENERATOR}"

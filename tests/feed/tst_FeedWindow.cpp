@@ -2,6 +2,7 @@
 #include "FakePictureHost.h"
 #include "FakeWebService.h"
 #include "NewsHost.h"
+#include "TestWaits.h"
 #include "game/joc/components/EventLog.h"
 #include "game/joc/components/SceneInput.h"
 
@@ -56,8 +57,9 @@ class tst_FeedWindow : public QObject {
         auto *p = new FeedWindow;
         _scene.addItem(p);
         if (items > 0) {
-            if (!QTest::qWaitFor([&] { return p->items().size() == items; })) return nullptr;
-        } else if (!QTest::qWaitFor([&] { return !p->isLoading(); })) {
+            if (!QTest::qWaitFor([&] { return p->items().size() == items; }, GENEROUS_WAIT_MS))
+                return nullptr;
+        } else if (!QTest::qWaitFor([&] { return !p->isLoading(); }, GENEROUS_WAIT_MS)) {
             return nullptr;
         }
         return p;
@@ -200,7 +202,7 @@ private slots:
         auto *p = new FeedWindow;
         EventLog log(p);
         _scene.addItem(p);
-        QTRY_VERIFY(!p->isLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(!p->isLoading(), GENEROUS_WAIT_MS);
         QCOMPARE(log.lines, lines);
         // An empty panel loads again when asked; a filled one does not.
         p->checkIfFeedLoaded();
@@ -349,7 +351,7 @@ private slots:
         auto *host = new NewsHost;
         _scene.addItem(host);
         host->ensureBuilt();
-        QTRY_COMPARE(host->panel()->items().size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(host->panel()->items().size(), 4, GENEROUS_WAIT_MS);
         QCOMPARE(host->tabTitle(), QStringLiteral("News"));
         host->panel()->setX(0);
         for (FeedItem *item : host->panel()->items())
@@ -386,7 +388,7 @@ private slots:
         QGraphicsPixmapItem *picture = p->items().first()->pictures().value(0);
         QVERIFY(picture);
         if (decoded.isValid()) {
-            QTRY_VERIFY(!picture->pixmap().isNull());
+            QTRY_VERIFY_WITH_TIMEOUT(!picture->pixmap().isNull(), GENEROUS_WAIT_MS);
             QCOMPARE(picture->pixmap().size(), decoded);
             QCOMPARE(picture->mapRectToParent(picture->boundingRect()), QRectF(20, 5, 80, 40));
         } else {

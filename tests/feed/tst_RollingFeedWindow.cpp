@@ -1,4 +1,5 @@
 #include "FakeWebService.h"
+#include "TestWaits.h"
 
 #include "feed/RollingFeedItem.h"
 #include "feed/RollingFeedWindow.h"
@@ -50,7 +51,7 @@ private slots:
         Lang::populateLang(Lang::RO_LANG);
         RollingFeedWindow *t = ticker(QStringLiteral("<r><feed>a long line of news for the strip</feed>"
                                                      "<feed>short</feed></r>"));
-        QTRY_COMPARE(t->items().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(t->items().size(), 2, GENEROUS_WAIT_MS);
         const auto request = _web.requestsTo(Path).value(0);
         QCOMPARE(request.field(QStringLiteral("gameId")), QStringLiteral("1"));
         QCOMPARE(request.field(QStringLiteral("appType")), QStringLiteral("0"));
@@ -100,7 +101,7 @@ private slots:
         _scene.addItem(parent);
         _web.setReply(Path, QStringLiteral("<r><feed>one</feed></r>"));
         auto *t = new RollingFeedWindow(parent);
-        QTRY_COMPARE(t->items().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(t->items().size(), 1, GENEROUS_WAIT_MS);
         QVERIFY(t->isTicking());
         parent->hide();
         QVERIFY(!t->isTicking());
@@ -112,7 +113,7 @@ private slots:
 
     void loneLineComesBackAtTheRightEnd() {
         RollingFeedWindow *t = ticker(QStringLiteral("<r><feed>only</feed></r>"));
-        QTRY_COMPARE(t->items().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(t->items().size(), 1, GENEROUS_WAIT_MS);
         RollingFeedItem *item = t->items().first();
         qreal previous = item->x();
         for (int i = 0; i < 1000 && item->x() <= previous; ++i) {
@@ -126,7 +127,7 @@ private slots:
     void runs() {
         RollingFeedWindow *t = ticker(QStringLiteral("<r><feed>Today <bold>double points</bold> for all "
                                                      "<other>  players </other></feed></r>"));
-        QTRY_COMPARE(t->items().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(t->items().size(), 1, GENEROUS_WAIT_MS);
         TextBox *line = t->items().first()->textField();
         QCOMPARE(line->text(), QStringLiteral(" Today double points for all players"));
         QStringList fragments;
@@ -156,7 +157,7 @@ private slots:
         QFETCH(bool, hooked);
         _web.setStatus(Path, status);
         RollingFeedWindow *t = ticker(reply, true);
-        QTRY_VERIFY(!t->isLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(!t->isLoading(), GENEROUS_WAIT_MS);
         QCOMPARE(_web.requestsTo(Path).size(), 1);
         QVERIFY(t->items().isEmpty());
         QCOMPARE(t->isAnimating(), hooked);
@@ -165,7 +166,7 @@ private slots:
         _web.setStatus(Path, 200);
         _web.setReply(Path, QStringLiteral("<r><feed>later</feed></r>"));
         t->checkIfFeedLoaded();
-        QTRY_COMPARE(t->items().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(t->items().size(), 1, GENEROUS_WAIT_MS);
         QCOMPARE(_web.requestsTo(Path).size(), 2);
         QVERIFY(t->isTicking());
         // With lines in the queue there is nothing to load.

@@ -1,5 +1,6 @@
 #include "util/CustomButton.h"
 #include "game/ErrorWindow.h"
+#include "support/RenderToPng.h"
 #include "util/Lang.h"
 
 #include <QDir>
@@ -21,8 +22,7 @@ void savePng(QGraphicsScene &scene, const QString &name) {
     QPainter painter(&image);
     scene.render(&painter, QRectF(0, 0, 800, 480), QRectF(0, 0, 800, 480));
     painter.end();
-    QDir().mkpath(QStringLiteral(POKER_TEST_OUTPUT_DIR));
-    QVERIFY(image.save(QStringLiteral(POKER_TEST_OUTPUT_DIR "/") + name));
+    QVERIFY(RenderToPng::save(image, RenderToPng::outputPath(name)));
 }
 
 // The screen in a scene and a view, as the table shows it.

@@ -2,6 +2,7 @@
 #include "FakeSocketServer.h"
 #include "RenderToPng.h"
 #include "StalledListener.h"
+#include "TestWaits.h"
 
 #include "HeaderWindow.h"
 #include "util/CustomButton.h"
@@ -27,6 +28,7 @@
 #include "util/HitArea.h"
 #include "util/Lang.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QtTest>
 #include <memory>
@@ -59,12 +61,12 @@ class tst_GameWindow : public QObject {
         _bus.clear();
         connect(_w, &BaseWindow::gameEvent, this, [this](const GameEvent &e) { _bus << e.data; });
         _scene->addItem(_w);
-        QTRY_VERIFY_WITH_TIMEOUT(_server->hasClient() && !_server->authLine().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_server->hasClient() && !_server->authLine().isEmpty(), GENEROUS_WAIT_MS);
         QCOMPARE(_server->authLine(), QStringLiteral("auth A1 C1"));
-        QTRY_VERIFY_WITH_TIMEOUT(_w->authArt() != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_w->authArt() != nullptr, GENEROUS_WAIT_MS);
         if (authenticate) {
             _server->sendLine(AUTH_OK);
-            QTRY_VERIFY_WITH_TIMEOUT(_w->router()->isVisible(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(_w->router()->isVisible(), GENEROUS_WAIT_MS);
         }
     }
     // Lines from the server, then wait until the last one has been applied.
@@ -73,7 +75,8 @@ class tst_GameWindow : public QObject {
         _server->sendLine(QStringLiteral("numarJoc mark"));
         _server->sendLine(QStringLiteral("ping"));
         const int before = int(_server->receivedLines().count(QStringLiteral("pong")));
-        QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().count(QStringLiteral("pong")) > before, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().count(QStringLiteral("pong")) > before,
+                                 GENEROUS_WAIT_MS);
     }
     GameManager *gm() const { return _w->router()->gameManager(); }
     QStringList moves() const {
@@ -109,7 +112,7 @@ private slots:
         open(false);
         _server->sendLine(QStringLiteral("alatura early 5"));
         _server->sendLine(QStringLiteral("xauth denied"));
-        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), GENEROUS_WAIT_MS);
         QVERIFY(_w->authOK());
         QVERIFY(!gm()->player("early"));
         QVERIFY(!_w->router()->isVisible());
@@ -123,7 +126,7 @@ private slots:
     void closedBeforeAuth() {
         open(false);
         _server->closeClient();
-        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), GENEROUS_WAIT_MS);
         QVERIFY(!_w->authArt()->isVisible());
         QVERIFY(!_w->connectArt());
     }
@@ -145,19 +148,23 @@ private slots:
         s.socketPort = stalled ? listener.port() : _server->port();
         BuildSettings::setForTest(s);
         _scene = std::make_unique<QGraphicsScene>(0, 0, 800, 480);
+        QElapsedTimer clock;
+        clock.start();
         _w = new GameWindow(QStringLiteral("A1"), QStringLiteral("C1"));
         _scene->addItem(_w);
         _w->socket()->setConnectTimeout(500);
         _w->socket()->setAuthTimeout(500);
         if (!stalled) {
-            QTRY_VERIFY_WITH_TIMEOUT(_w->authArt() != nullptr, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(_w->authArt() != nullptr, GENEROUS_WAIT_MS);
             QVERIFY(!_w->errorWindow()->isVisible());
         }
-        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), GENEROUS_WAIT_MS);
+        // By the short time-outs, well before the usual ones.
+        QVERIFY(clock.elapsed() < SocketManager::CONNECT_TIMEOUT_MS / 2);
         QVERIFY(!_w->socket()->isConnected());
         QVERIFY(!_w->connectArt() || !_w->connectArt()->isVisible());
         QVERIFY(!_w->authArt() || !_w->authArt()->isVisible());
-        if (!stalled) QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
+        if (!stalled) QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), GENEROUS_WAIT_MS);
     }
 
     // A score word the header's command line could not carry as one word.
@@ -191,11 +198,12 @@ private slots:
         QCOMPARE(_w->discTimer()->interval(), 5000);
         QVERIFY(_ads.calls.isEmpty());
         _w->discTimer()->start(1);
-        QTRY_VERIFY_WITH_TIMEOUT(_ads.calls.contains("showInterstitial") || _ads.calls.contains("loadInterstitial"),
-                                 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_ads.calls.contains("showInterstitial") ||
+                                     _ads.calls.contains("loadInterstitial"),
+                                 GENEROUS_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(_w->errorWindow()->bodyText(), Lang::getLang("buy_points"));
-        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), GENEROUS_WAIT_MS);
     }
 
     void leftBeforeOutOfPoints() {
@@ -222,10 +230,10 @@ private slots:
         QFETCH(QString, body);
         open();
         _server->sendLine(line);
-        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(_w->errorWindow()->bodyText(), body);
         QVERIFY(!_w->socket()->isConnected());
-        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), GENEROUS_WAIT_MS);
         // Close leaves the table through the command bus.
         emit _w->errorWindow()->closeButton()->clicked();
         QVERIFY(_bus.contains("closeWindow gameWindow"));
@@ -245,7 +253,7 @@ private slots:
         RenderToPng::scene(_scene.get(), QRectF(0, 0, 800, 480), "table-1-seated.png");
 
         gm()->readyTimer()->start(1);
-        QTRY_COMPARE_WITH_TIMEOUT(moves(), QStringList{"gata"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(moves(), QStringList{"gata"}, GENEROUS_WAIT_MS);
         _server->clearReceived();
         serve({"gata me", "incepe", "indicatie deal 14 0 14 1 13 2 9 3 4 0", "eLaMutare bob", "mutare bob open 10",
                "eLaMutare me"});
@@ -254,7 +262,7 @@ private slots:
         QVERIFY(d->seatView("bob")->isTurnShown() == false && mine->isTurnShown());
         RenderToPng::scene(_scene.get(), QRectF(0, 0, 800, 480), "table-2-opening.png");
         emit d->actionBar()->openContainer()->open().green->clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(moves(), QStringList{"mutare open 10"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(moves(), QStringList{"mutare open 10"}, GENEROUS_WAIT_MS);
         _server->clearReceived();
 
         serve({"mutare me open 10"});
@@ -270,7 +278,7 @@ private slots:
         QVERIFY(mine->isCardFaceDown(2) && mine->isCardFaceDown(4) && !mine->isCardFaceDown(1));
         RenderToPng::scene(_scene.get(), QRectF(0, 0, 800, 480), "table-3-draw.png");
         emit d->actionBar()->drawContainer()->draw().green->clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(moves(), QStringList{"mutare draw 3 2 3 4 "}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(moves(), QStringList{"mutare draw 3 2 3 4 "}, GENEROUS_WAIT_MS);
         _server->clearReceived();
 
         serve({"indicatie draw 13 0 2 2 5 1", "mutare me draw 3", "eLaMutare bob", "mutare bob bet 20",
@@ -280,7 +288,7 @@ private slots:
         mine->finishCardAnimations();
         RenderToPng::scene(_scene.get(), QRectF(0, 0, 800, 480), "table-4-betting.png");
         emit d->actionBar()->betContainer()->callButton()->clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(moves(), QStringList{"mutare call"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(moves(), QStringList{"mutare call"}, GENEROUS_WAIT_MS);
         _server->clearReceived();
 
         QSignalSpy chat(_w->router(), &DisplayManager::chatAdded);
@@ -295,7 +303,7 @@ private slots:
         QVERIFY(_bus.contains("userDataChanged Ion 1030 5 RO "));
         RenderToPng::scene(_scene.get(), QRectF(0, 0, 800, 480), "table-5-showdown.png");
         // The next hand's ready signal leaves by itself.
-        QTRY_VERIFY_WITH_TIMEOUT(moves().contains("gata"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(moves().contains("gata"), GENEROUS_WAIT_MS);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "TestWaits.h"
 #include "support/FakeSocketServer.h"
 #include "support/StalledListener.h"
 
@@ -93,7 +94,7 @@ void tst_SocketManager::init() {
 
 void tst_SocketManager::connectTo(SocketManager &sm, Recorder &rec) {
     sm.connect(BuildSettings::current().socketHost, BuildSettings::current().socketPort);
-    QTRY_COMPARE_WITH_TIMEOUT(_server->receivedRaw().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(_server->receivedRaw().size(), 1, GENEROUS_WAIT_MS);
     QCOMPARE(rec.types, QStringList{Connected});
 }
 
@@ -126,7 +127,7 @@ void tst_SocketManager::sendsBase64Lines() {
     Recorder rec(sm);
     connectTo(sm, rec);
     sm.sendData(line);
-    QTRY_COMPARE_WITH_TIMEOUT(_server->receivedRaw().size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(_server->receivedRaw().size(), 2, GENEROUS_WAIT_MS);
     QCOMPARE(_server->receivedRaw().at(1), wire);
     QCOMPARE(_server->receivedLines(), QStringList{line});
 }
@@ -161,7 +162,7 @@ void tst_SocketManager::receiveFraming() {
         // Wait for this chunk to be read before the next one leaves.
         const qsizetype tail = sent.size() - (sent.lastIndexOf('\0') + 1);
         const qsizetype complete = sent.count('\0');
-        QTRY_VERIFY_WITH_TIMEOUT(rec.data.size() == complete && sm.pendingBytes() == tail, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rec.data.size() == complete && sm.pendingBytes() == tail, GENEROUS_WAIT_MS);
     }
     QCOMPARE(rec.data, texts);
 }
@@ -211,9 +212,9 @@ void tst_SocketManager::pingAndPong() {
     Recorder rec(sm);
     connectTo(sm, rec);
     _server->sendLine(QStringLiteral("ping"));
-    QTRY_COMPARE_WITH_TIMEOUT(rec.data, QStringList{"ping"}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.data, QStringList{"ping"}, GENEROUS_WAIT_MS);
     sm.sendData(QStringLiteral("pong"));
-    QTRY_COMPARE_WITH_TIMEOUT(_server->receivedLines(), QStringList{"pong"}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(_server->receivedLines(), QStringList{"pong"}, GENEROUS_WAIT_MS);
     QCOMPARE(_server->receivedRaw().last(), QByteArray("cG9uZw==\n"));
 }
 
@@ -225,11 +226,11 @@ void tst_SocketManager::keepAlive() {
     QVERIFY(!sm.keepAliveRunning());
     connectTo(sm, rec);
     QVERIFY(sm.keepAliveRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().size() >= 3, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().size() >= 3, GENEROUS_WAIT_MS);
     for (const QString &line : _server->receivedLines())
         QCOMPARE(line, QStringLiteral("pong"));
     _server->closeClient();
-    QTRY_COMPARE_WITH_TIMEOUT(rec.types, (QStringList{Connected, Closed}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.types, (QStringList{Connected, Closed}), GENEROUS_WAIT_MS);
     QVERIFY(!sm.keepAliveRunning());
 }
 
@@ -239,7 +240,7 @@ void tst_SocketManager::serverCloseGivesOneClosed() {
     connectTo(sm, rec);
     _server->sendLine(QStringLiteral("deconecteaza"));
     _server->closeClient();
-    QTRY_COMPARE_WITH_TIMEOUT(rec.types.size(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.types.size(), 3, GENEROUS_WAIT_MS);
     settle();
     QCOMPARE(rec.types, (QStringList{Connected, GameEvent::Data_Received, Closed}));
     QVERIFY(!sm.isConnected());
@@ -259,8 +260,8 @@ void tst_SocketManager::disConnectTwiceGivesOneClosed() {
     QCOMPARE(rec.types, (QStringList{Connected, Closed}));
     QVERIFY(!sm.keepAliveRunning());
     // The line written before the close still leaves.
-    QTRY_COMPARE_WITH_TIMEOUT(_server->receivedLines(), QStringList{"last"}, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(_server->receivedLines(), QStringList{"last"}, GENEROUS_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), GENEROUS_WAIT_MS);
     settle();
     QCOMPARE(rec.types, (QStringList{Connected, Closed}));
 }
@@ -271,7 +272,7 @@ void tst_SocketManager::refusedConnectGivesErrorOnly() {
     SocketManager sm;
     Recorder rec(sm);
     sm.connect(QStringLiteral("127.0.0.1"), port);
-    QTRY_COMPARE_WITH_TIMEOUT(rec.types, QStringList{Error}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.types, QStringList{Error}, GENEROUS_WAIT_MS);
     settle();
     QCOMPARE(rec.types, QStringList{Error});
     QVERIFY(!sm.keepAliveRunning());
@@ -298,7 +299,7 @@ void tst_SocketManager::controlCharacterCredentialIsNeverSent() {
     Recorder rec(sm);
     sm.connect(QStringLiteral("127.0.0.1"), _server->port());
     QCOMPARE(rec.types, QStringList()); // reported from the event loop, not inside connect
-    QTRY_COMPARE_WITH_TIMEOUT(rec.types, QStringList{Error}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.types, QStringList{Error}, GENEROUS_WAIT_MS);
     settle();
     QCOMPARE(rec.types, QStringList{Error});
     QCOMPARE(_server->connectionCount(), 0);
@@ -320,8 +321,8 @@ void tst_SocketManager::overlongMessage() {
     connectTo(sm, rec);
     _server->sendRaw(QByteArray(length, 'A'));
     if (fails) {
-        QTRY_COMPARE_WITH_TIMEOUT(rec.types, (QStringList{Connected, Error}), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rec.types, (QStringList{Connected, Error}), GENEROUS_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), GENEROUS_WAIT_MS);
         _server->sendRaw(QByteArray("\0", 1));
         settle();
         QCOMPARE(rec.types, (QStringList{Connected, Error}));
@@ -330,9 +331,9 @@ void tst_SocketManager::overlongMessage() {
         QVERIFY(!sm.isConnected());
         QCOMPARE(sm.pendingBytes(), 0);
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(sm.pendingBytes(), length, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sm.pendingBytes(), length, GENEROUS_WAIT_MS);
         _server->sendRaw(QByteArray("\0", 1));
-        QTRY_COMPARE_WITH_TIMEOUT(rec.data.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rec.data.size(), 1, GENEROUS_WAIT_MS);
         QCOMPARE(rec.data.first().size(), length / 4 * 3);
         QCOMPARE(rec.types, (QStringList{Connected, GameEvent::Data_Received}));
     }
@@ -347,7 +348,7 @@ void tst_SocketManager::cleanUpSilences() {
     QVERIFY(!sm.keepAliveRunning());
     _server->sendLine(QStringLiteral("ping"));
     _server->closeClient();
-    QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), GENEROUS_WAIT_MS);
     settle();
     QCOMPARE(rec.types, QStringList{Connected});
     QCOMPARE(_server->receivedLines(), QStringList());
@@ -380,11 +381,15 @@ void tst_SocketManager::timeOuts() {
     sm.setAuthTimeout(Wait);
     sm.setKeepAliveInterval(20);
     Recorder rec(sm);
+    // Ended by the short time-outs, well before the usual ones.
+    QElapsedTimer clock;
+    clock.start();
     if (stalled) {
         StalledListener listener;
         QVERIFY(listener.port() != 0);
         sm.connect(QStringLiteral("127.0.0.1"), listener.port());
-        QTRY_COMPARE_WITH_TIMEOUT(rec.types, types, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rec.types, types, GENEROUS_WAIT_MS);
+        QVERIFY(clock.elapsed() < SocketManager::CONNECT_TIMEOUT_MS / 2);
         QVERIFY(!sm.isConnected());
         return;
     }
@@ -392,13 +397,14 @@ void tst_SocketManager::timeOuts() {
     for (const QString &line : serverLines)
         _server->sendLine(line);
     if (types.last() == Error) {
-        QTRY_COMPARE_WITH_TIMEOUT(rec.types, types, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rec.types, types, GENEROUS_WAIT_MS);
+        QVERIFY(clock.elapsed() < SocketManager::CONNECT_TIMEOUT_MS / 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), GENEROUS_WAIT_MS);
         QVERIFY(!sm.isConnected());
         return;
     }
     // Past several time-outs the client still only sends its keep-alive.
-    QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().size() >= 2 * Wait / 20, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().size() >= 2 * Wait / 20, GENEROUS_WAIT_MS);
     QCOMPARE(rec.types, types);
     QVERIFY(sm.isConnected() && _server->hasClient());
 }
@@ -414,7 +420,7 @@ void tst_SocketManager::floodLeavesTheLoopItsTurns() {
     Recorder rec(sm);
     connectTo(sm, rec);
     side.connect(QStringLiteral("127.0.0.1"), sideServer.port());
-    QTRY_VERIFY_WITH_TIMEOUT(sideServer.hasClient() && !sideServer.authLine().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(sideServer.hasClient() && !sideServer.authLine().isEmpty(), GENEROUS_WAIT_MS);
     QObject::connect(&side, &SocketManager::gameEvent, [&](const GameEvent &e) {
         if (e.type == GameEvent::Data_Received) floodAtSide = rec.data.size();
     });
@@ -432,7 +438,7 @@ void tst_SocketManager::floodLeavesTheLoopItsTurns() {
     for (int i = 0; i < 2000; ++i)
         lines << QStringLiteral("chat a:%1").arg(i);
     _server->sendRaw(framed(lines));
-    QTRY_COMPARE_WITH_TIMEOUT(rec.data.size(), lines.size(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.data.size(), lines.size(), GENEROUS_WAIT_MS);
     QCOMPARE(rec.data, lines);
     QVERIFY2(floodAtTimer > 0 && floodAtTimer < lines.size(), qPrintable(QString::number(floodAtTimer)));
     QVERIFY2(floodAtSide > 0 && floodAtSide < lines.size(), qPrintable(QString::number(floodAtSide)));
@@ -456,7 +462,7 @@ void tst_SocketManager::floodIsHeldBackAndCloseComesLast() {
         lines << QStringLiteral("chat a:%1 ").arg(i) + QString(3000, QLatin1Char('x'));
     _server->sendRaw(framed(lines));
     _server->closeClient();
-    QTRY_VERIFY_WITH_TIMEOUT(rec.types.contains(Closed), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.types.contains(Closed), GENEROUS_WAIT_MS);
     QCOMPARE(rec.types.size(), lines.size() + 2);
     QCOMPARE(rec.types.last(), Closed);
     QCOMPARE(rec.data, lines);

@@ -1,4 +1,6 @@
+#include "BusyHolds.h"
 #include "FakeWebService.h"
+#include "TestWaits.h"
 #include "game/joc/components/EventLog.h"
 #include "game/joc/components/SceneInput.h"
 
@@ -81,6 +83,7 @@ private slots:
     void cleanup() {
         for (QGraphicsItem *item : _scene.items())
             if (!item->parentItem() && item != _busy) delete item;
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     void files_data() {
@@ -107,7 +110,7 @@ private slots:
         EventLog *log = nullptr;
         HelpWindow *w = open(&log);
         QVERIFY(_busy->isVisible());
-        QTRY_VERIFY(!w->tabs().isEmpty() || !log->lines.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->tabs().isEmpty() || !log->lines.isEmpty(), GENEROUS_WAIT_MS);
         QCOMPARE(paths(), requested);
         QCOMPARE(w->roLoaded(), requested.size() == 2);
         if (firstTab.isEmpty()) {
@@ -136,7 +139,7 @@ private slots:
                                                "<img src=\"qrc:/assets/art/Quarlix_Logo.svg\">")}));
         EventLog *log = nullptr;
         HelpWindow *w = open(&log);
-        QTRY_COMPARE(w->tabs().size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(w->tabs().size(), 3, GENEROUS_WAIT_MS);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(w->tabs()[i]->pos(), QPointF(HelpWindow::COLUMN_X + 2.5, 75 + 29 * i));
             QCOMPARE(w->pages()[i]->pos(), w->pages()[0]->pos());
@@ -177,7 +180,7 @@ private slots:
         _web.setReply(EnFile,
                       helpFile({QStringLiteral("Same"), QStringLiteral("Same"), QStringLiteral("Other")}));
         HelpWindow *w = open();
-        QTRY_COMPARE(w->tabs().size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(w->tabs().size(), 3, GENEROUS_WAIT_MS);
         for (int i : {1, 2, 0, 1}) {
             SceneInput::tap(&_scene, w->tabs()[i]->mapToScene(QPointF(90, 13)));
             QCOMPARE(visiblePages(w), QStringList{QString::number(i)});
@@ -191,7 +194,7 @@ private slots:
         _web.setReply(EnFile, helpFile({QStringLiteral("Short"), QStringLiteral("Long")},
                                        {QStringLiteral("fits"), longPage + QStringLiteral("last")}));
         HelpWindow *w = open();
-        QTRY_COMPARE(w->tabs().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(w->tabs().size(), 2, GENEROUS_WAIT_MS);
         QCOMPARE(w->pages()[0]->scrollWindow()->maxScrollPosition(), 1.0);
         QCOMPARE(w->pages()[0]->scrollbar()->maxScrollPosition(), 1.0);
 
@@ -315,7 +318,7 @@ private slots:
         _web.setReply(EnFile, reply);
         HelpWindow *w = open();
         QVERIFY(_busy->isVisible());
-        QTRY_VERIFY(!_busy->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!_busy->isVisible(), GENEROUS_WAIT_MS);
         QVERIFY(w->tabs().isEmpty());
         QCOMPARE(paths(), QStringList{EnFile});
     }
@@ -338,7 +341,7 @@ private slots:
         QVERIFY(_busy->isVisible());
         w->cleanUp();
         if (deleted) delete w;
-        QTRY_VERIFY(!_busy->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!_busy->isVisible(), GENEROUS_WAIT_MS);
         if (!deleted) QVERIFY(w->tabs().isEmpty());
         QCOMPARE(paths(), QStringList{EnFile});
     }

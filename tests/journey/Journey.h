@@ -5,6 +5,7 @@
 // leave-table overlay, logout, and a guest login. The journey test checks
 // each step; the journey pictures program draws each step. Taps go through
 // the scene at the controls' places, as a finger's would.
+#include "TestWaits.h"
 #include "game/joc/components/SceneInput.h"
 
 #include "HeaderWindow.h"
@@ -63,6 +64,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class Journey {
 public:
@@ -122,10 +124,10 @@ public:
         view = std::make_unique<GameView>(root);
         view->resize(1280, 720);
         view->show();
-        if (!waitFor([&] { return root->isInitialized() && login(); }, 5000, "the login screen"))
+        if (!waitFor([&] { return root->isInitialized() && login(); }, GENEROUS_WAIT_MS, "the login screen"))
             return false;
         // The splash goes by itself once its chips have fallen.
-        if (!waitFor([&] { return !root->splash(); }, 15000, "the splash to go")) return false;
+        if (!waitFor([&] { return !root->splash(); }, GENEROUS_WAIT_MS, "the splash to go")) return false;
         return check(root->currentWindowId() == TabWindow::LOGIN_WINDOW, "the login screen is current") &&
                shot("1-login");
     }
@@ -135,17 +137,17 @@ public:
         l->userNameInput()->setText(name);
         l->passwordInput()->setText(password);
         tap(l->loginButton());
-        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_LIST_WINDOW; }, 5000,
+        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_LIST_WINDOW; }, GENEROUS_WAIT_MS,
                      "the room list"))
             return false;
         return waitFor(
-            [&] { return HeaderWindow::_userName == name && !HeaderWindow::_userRating.isEmpty(); }, 5000,
-            "the header to name the user");
+            [&] { return HeaderWindow::_userName == name && !HeaderWindow::_userRating.isEmpty(); },
+            GENEROUS_WAIT_MS, "the header to name the user");
     }
 
     bool roomList() {
         RoomWindow *r = rooms();
-        if (!waitFor([&] { return r->tiles().size() == standin->site()->rooms().size(); }, 5000,
+        if (!waitFor([&] { return r->tiles().size() == standin->site()->rooms().size(); }, GENEROUS_WAIT_MS,
                      "a tile per room"))
             return false;
         // The room pictures come over https from the payment host, whose certificate the client trusts.
@@ -155,7 +157,7 @@ public:
                         if (!t->picture() || t->picture()->pixmap().isNull()) return false;
                     return true;
                 },
-                5000, "the room pictures over https"))
+                GENEROUS_WAIT_MS, "the room pictures over https"))
             return false;
         return check(HeaderWindow::_userRating == QStringLiteral("5000"),
                      "the header shows the 5000 points") &&
@@ -166,22 +168,26 @@ public:
     // "Go Play!" opens the fullest room's lobby, which joins a table by itself.
     bool goPlay() {
         tap(rooms()->playButton());
-        if (!waitFor([&] { return lobby() && lobby()->authOK(); }, 5000, "the lobby to authenticate"))
+        if (!waitFor([&] { return lobby() && lobby()->authOK(); }, GENEROUS_WAIT_MS,
+                     "the lobby to authenticate"))
             return false;
         partide::DisplayManager *d = lobby()->displayManager();
-        if (!waitFor([&] { return !d->tableManager()->cards().isEmpty(); }, 5000, "the lobby's tables"))
+        if (!waitFor([&] { return !d->tableManager()->cards().isEmpty(); }, GENEROUS_WAIT_MS,
+                     "the lobby's tables"))
             return false;
         bool listed = false;
         for (partide::Player *p : d->playerManager()->players())
             listed = listed || p->playerName() == HeaderWindow::_userName;
         if (!check(listed, "the user is among the players online")) return false;
         return waitFor([&] { return table() && root->currentWindowId() == TabWindow::GAME_WINDOW; },
-                       LobbyWindow::PLAY_NOW_MS + 2000, "play-now to open a table");
+                       LobbyWindow::PLAY_NOW_MS + GENEROUS_WAIT_MS, "play-now to open a table");
     }
 
     bool seated() {
-        if (!waitFor([&] { return tableDisplay() && me(); }, 5000, "the user's seat")) return false;
-        if (!waitFor([&] { return tableDisplay()->actionBar()->isVisible(); }, 5000, "the action bar"))
+        if (!waitFor([&] { return tableDisplay() && me(); }, GENEROUS_WAIT_MS, "the user's seat"))
+            return false;
+        if (!waitFor([&] { return tableDisplay()->actionBar()->isVisible(); }, GENEROUS_WAIT_MS,
+                     "the action bar"))
             return false;
         if (!check(seatedBots() >= 1, "bots sit at the table")) return false;
         // Every other seat shows its player's picture, through the user picture request.
@@ -194,7 +200,7 @@ public:
                     }
                     return true;
                 },
-                5000, "the players' pictures"))
+                GENEROUS_WAIT_MS, "the players' pictures"))
             return false;
         return shot("4-table");
     }
@@ -229,7 +235,8 @@ public:
                 const bool canCheck = check && check->isVisible() && check->isEnabled();
                 tap(canCheck ? check : static_cast<QGraphicsItem *>(bet->callButton()));
             }
-            if (!waitFor([&] { return !myTurn() || _handsEnded > before; }, 5000, "the move to be taken"))
+            if (!waitFor([&] { return !myTurn() || _handsEnded > before; }, GENEROUS_WAIT_MS,
+                         "the move to be taken"))
                 return false;
         }
         // The soak does not wait out the client's 5 s before its ready signal.
@@ -254,7 +261,7 @@ public:
                     }
                     return true;
                 },
-                3000, "the winner's cards face up");
+                GENEROUS_WAIT_MS, "the winner's cards face up");
             return shown && check(_drewCards, "the user's exchanged cards") && shot("8-showdown");
         }
         return fail(QStringLiteral("four hands ended without a showdown"));
@@ -262,7 +269,8 @@ public:
 
     // From the lobby, the join button of the first table card in view.
     bool rejoin() {
-        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_WINDOW; }, 3000, "the lobby"))
+        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_WINDOW; }, GENEROUS_WAIT_MS,
+                     "the lobby"))
             return false;
         partide::TableManager *carousel = lobby()->displayManager()->tableManager();
         CustomButton *join = nullptr;
@@ -277,11 +285,11 @@ public:
                         }
                     return false;
                 },
-                3000, "a join button in the lobby"))
+                GENEROUS_WAIT_MS, "a join button in the lobby"))
             return false;
         tap(join);
-        return waitFor([&] { return table() && root->currentWindowId() == TabWindow::GAME_WINDOW; }, 5000,
-                       "the table after joining") &&
+        return waitFor([&] { return table() && root->currentWindowId() == TabWindow::GAME_WINDOW; },
+                       GENEROUS_WAIT_MS, "the table after joining") &&
                seated();
     }
 
@@ -290,13 +298,15 @@ public:
         PokerTable *t = standin->site()->table(_tableNr());
         if (!check(t != nullptr, "the user's table at the stand-in")) return false;
         t->dropHuman(HeaderWindow::_userName);
-        if (!waitFor([&] { return table()->errorWindow()->isVisible(); }, 5000, "the table's error screen"))
+        if (!waitFor([&] { return table()->errorWindow()->isVisible(); }, GENEROUS_WAIT_MS,
+                     "the table's error screen"))
             return false;
         tap(table()->errorWindow()->closeButton());
-        return waitFor([&] { return !table() && root->currentWindowId() == TabWindow::ROOM_WINDOW; }, 3000,
-                       "the lobby after the error screen");
+        return waitFor([&] { return !table() && root->currentWindowId() == TabWindow::ROOM_WINDOW; },
+                       GENEROUS_WAIT_MS, "the lobby after the error screen");
     }
 
+    // Hands the user was dealt into that have ended.
     int handsEnded() const { return _handsEnded; }
     bool fastReady = false;
     bool gift = false; // the day's gift, which opens the slot machine after the login
@@ -314,6 +324,8 @@ public:
                 },
                 40000, "the user's next opening turn"))
             return false;
+        // The stand-in folds a silent player only a grace after the turn: this
+        // wait keeps its bound, which tells the client's own fold from that.
         return waitFor([&] { return _dealerLines.contains(folds); }, (TURN_SECONDS + 2) * 1000,
                        "the fold made by the turn timer");
     }
@@ -322,17 +334,18 @@ public:
         DisplayManager *router = table()->router();
         // The chat icon's touch area, bottom left of the table.
         tapAt(router->mapToScene(QPointF(40, 380)));
-        if (!waitFor([&] { return router->chatVisible(); }, 2000, "the chat panel")) return false;
+        if (!waitFor([&] { return router->chatVisible(); }, GENEROUS_WAIT_MS, "the chat panel")) return false;
         joc::ChatManager *panel = router->chatPanel();
         panel->input()->setText(text);
         tap(panel->sendButton());
         const QString echoed = HeaderWindow::_userName + QStringLiteral(": ") + text;
-        if (!waitFor([&] { return _chatLines.contains(echoed); }, 5000, "the chat line back from the table"))
+        if (!waitFor([&] { return _chatLines.contains(echoed); }, GENEROUS_WAIT_MS,
+                     "the chat line back from the table"))
             return false;
         shot("9-chat");
         // Left of the open panel, on the icon itself.
         tapAt(router->mapToScene(QPointF(12, 402)));
-        return waitFor([&] { return !router->chatVisible(); }, 2000, "the chat panel to close");
+        return waitFor([&] { return !router->chatVisible(); }, GENEROUS_WAIT_MS, "the chat panel to close");
     }
 
     // The table's menu button, the lobby's tab, and "leave" on the overlay.
@@ -344,10 +357,11 @@ public:
         if (!check(overlay != nullptr, "the leave-table overlay")) return false;
         shot("10-leave-overlay");
         tap(overlay->leaveButton());
-        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_WINDOW && !table(); }, 3000,
-                     "the lobby after leaving"))
+        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_WINDOW && !table(); },
+                     GENEROUS_WAIT_MS, "the lobby after leaving"))
             return false;
-        return waitFor([&] { return !seatedAnywhere(name); }, 5000, "the stand-in to free the seat") &&
+        return waitFor([&] { return !seatedAnywhere(name); }, GENEROUS_WAIT_MS,
+                       "the stand-in to free the seat") &&
                shot("10-lobby");
     }
 
@@ -356,27 +370,27 @@ public:
         if (!openTabMenu(root->header()->mapToScene(HeaderWindow::menuTouchArea().center()))) return false;
         tap(root->tabMenu()->tabRow(TabWindow::SETTINGS_WINDOW));
         auto *settings = qobject_cast<SettingsWindow *>(root->screen(TabWindow::SETTINGS_WINDOW));
-        if (!waitFor([&] { return root->currentWindowId() == TabWindow::SETTINGS_WINDOW && settings; }, 3000,
-                     "the settings screen"))
+        if (!waitFor([&] { return root->currentWindowId() == TabWindow::SETTINGS_WINDOW && settings; },
+                     GENEROUS_WAIT_MS, "the settings screen"))
             return false;
         // Its country list and notification status come back from the stand-in.
-        if (!waitFor([&] { return !quarlixPoker::loadAnimation->isVisible(); }, 5000,
+        if (!waitFor([&] { return !quarlixPoker::loadAnimation->isVisible(); }, GENEROUS_WAIT_MS,
                      "the settings' replies"))
             return false;
         shot("11-settings");
         tap(settings->logoutButton());
-        return waitFor([&] { return root->currentWindowId() == TabWindow::LOGIN_WINDOW; }, 3000,
+        return waitFor([&] { return root->currentWindowId() == TabWindow::LOGIN_WINDOW; }, GENEROUS_WAIT_MS,
                        "the login screen") &&
                check(HeaderWindow::_userName.isEmpty(), "the header is emptied") && shot("12-logout");
     }
 
     bool guestLogin() {
         tap(login()->guestButton());
-        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_LIST_WINDOW; }, 5000,
+        if (!waitFor([&] { return root->currentWindowId() == TabWindow::ROOM_LIST_WINDOW; }, GENEROUS_WAIT_MS,
                      "the guest's room list"))
             return false;
-        return waitFor([&] { return HeaderWindow::_userName.startsWith(QStringLiteral("guest_")); }, 5000,
-                       "the header to name the guest") &&
+        return waitFor([&] { return HeaderWindow::_userName.startsWith(QStringLiteral("guest_")); },
+                       GENEROUS_WAIT_MS, "the header to name the guest") &&
                shot("13-guest");
     }
 
@@ -452,11 +466,11 @@ protected:
     // A tap on a menu button, then the tab menu in place.
     bool openTabMenu(const QPointF &button) {
         tapAt(button);
-        if (!waitFor([&] { return root->isTabMenuShown(); }, 3000, "the tab menu")) return false;
+        if (!waitFor([&] { return root->isTabMenuShown(); }, GENEROUS_WAIT_MS, "the tab menu")) return false;
         TabWindow *menu = root->tabMenu();
         return waitFor(
             [&] { return !menu->animation() || menu->animation()->state() == QAbstractAnimation::Stopped; },
-            3000, "the tab menu to slide in");
+            GENEROUS_WAIT_MS, "the tab menu to slide in");
     }
     void tapAt(QPointF at) {
         SceneInput::tap(scene(), at);
@@ -514,19 +528,24 @@ protected:
     }
     void watch(GameWindow *g) {
         _watched = g;
+        // A user who sits down as a hand starts watches it without cards: only a
+        // hand that dealt him in counts.
+        QObject::connect(g->router()->gameManager(), &GameManager::cardShown, g->router(),
+                         [this](const QString &name, int, bool flip) {
+                             if (!flip && name == HeaderWindow::_userName) _dealtIn = true;
+                         });
         QObject::connect(g->router(), &DisplayManager::chatAdded, g->router(),
                          [this](const QString &line, bool counted) {
                              if (counted)
                                  _chatLines.append(line);
                              else
                                  _dealerLines.append(line);
-                             if (line.startsWith(QLatin1String("Dealer: ")) &&
-                                 line.contains(Lang::getLang("won_uncontested"))) {
-                                 _lastShowdown = false;
-                                 ++_handsEnded;
-                             } else if (line.startsWith(QLatin1String("Dealer: ")) &&
-                                        line.contains(QLatin1String(" won with "))) {
-                                 _lastShowdown = true;
+                             const bool dealer = line.startsWith(QLatin1String("Dealer: "));
+                             const bool uncontested =
+                                 dealer && line.contains(Lang::getLang("won_uncontested"));
+                             const bool shown = dealer && line.contains(QLatin1String(" won with "));
+                             if ((uncontested || shown) && std::exchange(_dealtIn, false)) {
+                                 _lastShowdown = !uncontested;
                                  ++_handsEnded;
                              }
                          });
@@ -537,7 +556,8 @@ protected:
     GameWindow *_watched = nullptr;
     QStringList _chatLines;
     QStringList _dealerLines;
-    int _handsEnded = 0;
+    int _handsEnded = 0;   // of the hands that dealt the user in
+    bool _dealtIn = false; // the user got cards in the hand running now
     bool _drewCards = false;
     bool _lastShowdown = false;
 };

@@ -6,6 +6,7 @@
 // logout) and the other games screen. The journey test checks each step; the
 // journey pictures program draws each step.
 #include "Journey.h"
+#include "TestWaits.h"
 
 #include "FakeBrowser.h"
 #include "WebService.h"
@@ -44,7 +45,7 @@ public:
     bool giftOffered() {
         if (!waitFor(
                 [&] { return slotMachine() && root->currentWindowId() == TabWindow::SLOT_MACHINE_WINDOW; },
-                5000, "the slot machine after the login"))
+                GENEROUS_WAIT_MS, "the slot machine after the login"))
             return false;
         SlotMachineWindow *s = slotMachine();
         const Site::Account *demo = standin->site()->account(HeaderWindow::_userName);
@@ -64,12 +65,12 @@ public:
         const qint64 before = demo->points;
         const qint64 credit = qint64(s->points()) * s->bonus();
         tap(s->spinButton());
-        if (!waitFor([&] { return s->reel(3)->offset() > 4 * s->reel(3)->length(); }, 4000,
+        if (!waitFor([&] { return s->reel(3)->offset() > 4 * s->reel(3)->length(); }, GENEROUS_WAIT_MS,
                      "the reels to turn"))
             return false;
         shot("14-slot-spinning");
         if (!waitFor([&] { return s->spinState() == SlotMachineWindow::Confirmed; },
-                     SlotMachineWindow::LAST_STOP_MS + 3000, "the gift to be confirmed"))
+                     SlotMachineWindow::LAST_STOP_MS + GENEROUS_WAIT_MS, "the gift to be confirmed"))
             return false;
         const SlotMachineWindow::Stops stops = SlotMachineWindow::stopsOf(s->gameId(), s->points());
         const qint64 shown[4] = {stops.game, stops.hundreds, stops.tens, stops.units};
@@ -80,8 +81,8 @@ public:
                        demo->points == before + credit,
                    "the stand-in's credit of points times bonus"))
             return false;
-        if (!waitFor([&] { return HeaderWindow::_userRating == QString::number(before + credit); }, 5000,
-                     "the header's new points"))
+        if (!waitFor([&] { return HeaderWindow::_userRating == QString::number(before + credit); },
+                     GENEROUS_WAIT_MS, "the header's new points"))
             return false;
         // The try-out button offers the drawn game, unless it is this one.
         const bool own = s->drawnGame() == QLatin1String("poker");
@@ -90,15 +91,16 @@ public:
         shot("15-slot-stopped");
         tap(s->backButton());
         return waitFor(
-            [&] { return !slotMachine() && root->currentWindowId() == TabWindow::ROOM_LIST_WINDOW; }, 3000,
-            "the room list after the slot machine");
+            [&] { return !slotMachine() && root->currentWindowId() == TabWindow::ROOM_LIST_WINDOW; },
+            GENEROUS_WAIT_MS, "the room list after the slot machine");
     }
 
     // The ticker in the room box scrolls the stand-in's lines in the user's language.
     bool newsTicker(const QStringList &lines) {
         RollingFeedWindow *t = ticker();
         if (!check(t != nullptr, "the news ticker")) return false;
-        if (!waitFor([&] { return t->items().size() == lines.size(); }, 5000, "the ticker's lines"))
+        if (!waitFor([&] { return t->items().size() == lines.size(); }, GENEROUS_WAIT_MS,
+                     "the ticker's lines"))
             return false;
         // The queue turns while the room list is parked: the lines come round in their order.
         const qsizetype first = lines.indexOf(t->items().first()->text().trimmed());
@@ -112,7 +114,7 @@ public:
         const RollingFeedItem *line = t->items().first();
         const qreal x = line->x();
         return check(t->isTicking(), "the ticker's step") &&
-               waitFor([&] { return line->x() < x - 20 || t->items().first() != line; }, 10000,
+               waitFor([&] { return line->x() < x - 20 || t->items().first() != line; }, GENEROUS_WAIT_MS,
                        "the lines to move left") &&
                shot("16-ticker");
     }
@@ -121,14 +123,14 @@ public:
     bool newsPanel(const QStringList &titles) {
         FeedWindow *p = panel();
         if (!check(p != nullptr, "the news panel")) return false;
-        if (!waitFor([&] { return p->items().size() == titles.size(); }, 5000, "the news items"))
+        if (!waitFor([&] { return p->items().size() == titles.size(); }, GENEROUS_WAIT_MS, "the news items"))
             return false;
         if (!check(rooms()->newsTabTitle()->text() == titles.first(), "the news tab named by the first item"))
             return false;
         const QPointF from = rooms()->newsTab()->mapToScene(QPointF(20, 160));
         swipe(from, from - QPointF(200, 0));
         // In, and its own tab shown along its left edge.
-        if (!waitFor([&] { return p->x() == 0 && qAbs(p->roomTabText()->x()) < 0.5; }, 3000,
+        if (!waitFor([&] { return p->x() == 0 && qAbs(p->roomTabText()->x()) < 0.5; }, GENEROUS_WAIT_MS,
                      "the news panel to slide in"))
             return false;
         for (int i = 0; i < titles.size(); ++i)
@@ -140,7 +142,7 @@ public:
                             return false;
                     return true;
                 },
-                5000, "the news pictures"))
+                GENEROUS_WAIT_MS, "the news pictures"))
             return false;
         return check(p->items().at(1)->y() == p->items().at(0)->height(), "the items one under the other") &&
                shot("17-news-panel");
@@ -156,15 +158,16 @@ public:
                    "the news page in the browser"))
             return false;
         tapNews(p->items().at(1));
-        return waitFor([&] { return help() && root->currentWindowId() == TabWindow::HELP_WINDOW; }, 3000,
-                       "help from the news panel");
+        return waitFor([&] { return help() && root->currentWindowId() == TabWindow::HELP_WINDOW; },
+                       GENEROUS_WAIT_MS, "help from the news panel");
     }
 
     // The help pages of the language, one tab each; a tab shows its own page.
     bool helpPages(const QStringList &titles, const QString &firstPageText, const QString &step) {
         HelpWindow *h = help();
         if (!check(h != nullptr, "the help screen")) return false;
-        if (!waitFor([&] { return h->tabs().size() == titles.size(); }, 5000, "the help tabs")) return false;
+        if (!waitFor([&] { return h->tabs().size() == titles.size(); }, GENEROUS_WAIT_MS, "the help tabs"))
+            return false;
         for (int i = 0; i < titles.size(); ++i)
             if (!check(h->tabs().at(i)->categoryName() == titles.at(i), "the help titles")) return false;
         if (!check(h->pages().first()->isVisible() &&
@@ -182,8 +185,8 @@ public:
                    "help's cancel button in the language"))
             return false;
         tap(h->cancelButton());
-        return waitFor([&] { return !help() && root->currentWindowId() != TabWindow::HELP_WINDOW; }, 3000,
-                       "help to close");
+        return waitFor([&] { return !help() && root->currentWindowId() != TabWindow::HELP_WINDOW; },
+                       GENEROUS_WAIT_MS, "help to close");
     }
 
     // A swipe to the right on the panel's own tab slides it out again.
@@ -191,7 +194,7 @@ public:
         FeedWindow *p = panel();
         const QPointF from = p->roomTab()->mapToScene(QPointF(300, 160));
         swipe(from, from + QPointF(200, 0));
-        return waitFor([&] { return p->x() == RoomWindow::FEED_PARKED_X; }, 3000,
+        return waitFor([&] { return p->x() == RoomWindow::FEED_PARKED_X; }, GENEROUS_WAIT_MS,
                        "the news panel to slide out");
     }
 
@@ -201,17 +204,19 @@ public:
         TabWindow *menu = root->tabMenu();
         if (!check(menu->tabRow(windowId) != nullptr, "the screen's tab")) return false;
         tap(menu->tabRow(windowId));
-        return waitFor([&] { return root->currentWindowId() == windowId; }, 3000, "the screen of the tab");
+        return waitFor([&] { return root->currentWindowId() == windowId; }, GENEROUS_WAIT_MS,
+                       "the screen of the tab");
     }
 
     // The settings show the account and the notification status the stand-in keeps.
     bool settingsShown() {
         SettingsWindow *s = settings();
         const Site::Account *demo = standin->site()->account(HeaderWindow::_userName);
-        if (!waitFor([&] { return s->countryPicker()->elementCount() == Site::countries().size(); }, 5000,
-                     "the country list"))
+        if (!waitFor([&] { return s->countryPicker()->elementCount() == Site::countries().size(); },
+                     GENEROUS_WAIT_MS, "the country list"))
             return false;
-        if (!waitFor([&] { return s->notificationsButton()->isEnabled(); }, 5000, "the notification status"))
+        if (!waitFor([&] { return s->notificationsButton()->isEnabled(); }, GENEROUS_WAIT_MS,
+                     "the notification status"))
             return false;
         const Site::Country *known = Site::country(demo->country);
         const QString country = known ? known->label : QString();
@@ -227,7 +232,7 @@ public:
         SettingsWindow *s = settings();
         if (!choose(s->languagePicker(), label)) return false;
         tap(s->saveButton());
-        return waitFor([&] { return Lang::_current_lang == code; }, 2000, "the new language") &&
+        return waitFor([&] { return Lang::_current_lang == code; }, GENEROUS_WAIT_MS, "the new language") &&
                check(KeyValueStore::instance().value(QStringLiteral("language")) == code,
                      "the stored language");
     }
@@ -254,7 +259,7 @@ public:
         tap(s->notificationsButton());
         if (!waitFor(
                 [&] { return demo->notificationsOff != wasOff && s->notificationsButton()->isEnabled(); },
-                3000, "the stand-in to switch the notifications"))
+                GENEROUS_WAIT_MS, "the stand-in to switch the notifications"))
             return false;
         return check(s->notificationsButton()->label() == notificationsLabel(demo),
                      "the notification status after the toggle");
@@ -262,7 +267,7 @@ public:
 
     bool settingsLogout() {
         tap(settings()->logoutButton());
-        return waitFor([&] { return root->currentWindowId() == TabWindow::LOGIN_WINDOW; }, 3000,
+        return waitFor([&] { return root->currentWindowId() == TabWindow::LOGIN_WINDOW; }, GENEROUS_WAIT_MS,
                        "the login screen") &&
                check(HeaderWindow::_userName.isEmpty() && quarlixPoker::cid.isEmpty(), "nobody logged in") &&
                check(!settings() && !rooms(), "the account's screens dropped") &&
@@ -274,7 +279,8 @@ public:
     bool otherGames(const QStringList &names) {
         if (!openByMenu(TabWindow::OTHERGAMES_WINDOW)) return false;
         OtherGamesWindow *o = otherGamesScreen();
-        if (!waitFor([&] { return o->gameNumber() == names.size(); }, 5000, "the game tiles")) return false;
+        if (!waitFor([&] { return o->gameNumber() == names.size(); }, GENEROUS_WAIT_MS, "the game tiles"))
+            return false;
         for (int i = 0; i < names.size(); ++i) {
             auto *label = tileLabel(o->tiles().at(i));
             if (!check(label && label->text() == names.at(i), "the game names in order")) return false;
@@ -285,7 +291,7 @@ public:
                         if (!tilePicture(tile)) return false;
                     return true;
                 },
-                5000, "the game icons"))
+                GENEROUS_WAIT_MS, "the game icons"))
             return false;
         shot("22-other-games");
         QGraphicsRectItem *first = o->tiles().first();
@@ -294,8 +300,8 @@ public:
             return false;
         tap(o->closeButton());
         return waitFor(
-            [&] { return !otherGamesScreen() && root->currentWindowId() == TabWindow::LOGIN_WINDOW; }, 3000,
-            "the login screen after the other games");
+            [&] { return !otherGamesScreen() && root->currentWindowId() == TabWindow::LOGIN_WINDOW; },
+            GENEROUS_WAIT_MS, "the login screen after the other games");
     }
 
     // A picture of the screen as it stands, for a step the test checks itself.

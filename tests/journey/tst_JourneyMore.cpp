@@ -1,4 +1,5 @@
 #include "JourneyMore.h"
+#include "TestWaits.h"
 
 #include "login/RoomWindow.h"
 
@@ -40,7 +41,7 @@ private slots:
         // machine: its texts must still be drawn once it is back.
         QCOMPARE(_j.root->currentWindowId(), TabWindow::ROOM_LIST_WINDOW);
         auto *rooms = static_cast<RoomWindow *>(_j.root->screen(TabWindow::ROOM_LIST_WINDOW));
-        QTRY_VERIFY_WITH_TIMEOUT(!rooms->onlineText()->text().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!rooms->onlineText()->text().isEmpty(), GENEROUS_WAIT_MS);
         QTest::qWait(50);
         const QImage shot = _j.view->grab().toImage();
         const QRect box = _j.view->mapFromScene(rooms->onlineText()->sceneBoundingRect()).boundingRect() &

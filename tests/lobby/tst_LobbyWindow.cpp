@@ -1,7 +1,9 @@
+#include "BusyHolds.h"
 #include "FakeSocketServer.h"
 #include "FakeWebService.h"
 #include "LobbyScript.h"
 #include "SceneTap.h"
+#include "TestWaits.h"
 
 #include "HeaderWindow.h"
 #include "TabWindow.h"
@@ -31,6 +33,7 @@
 #include "util/TextBox.h"
 #include "util/TextInput.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -76,9 +79,9 @@ class tst_LobbyWindow : public QObject {
     void open(const QString &flag = QStringLiteral("0"), bool authenticate = true) {
         _w = make(QStringLiteral("LA"), QStringLiteral("LC"), flag);
         _scene->addItem(_w);
-        QTRY_VERIFY_WITH_TIMEOUT(_server->hasClient() && !_server->authLine().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_server->hasClient() && !_server->authLine().isEmpty(), GENEROUS_WAIT_MS);
         QCOMPARE(_server->authLine(), QStringLiteral("auth LA LC"));
-        QTRY_VERIFY_WITH_TIMEOUT(_w->authArt() != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_w->authArt() != nullptr, GENEROUS_WAIT_MS);
         if (authenticate) serve({LobbyScript::authOk()});
     }
     // Lines from the server; returns once the last has been applied.
@@ -87,7 +90,8 @@ class tst_LobbyWindow : public QObject {
             _server->sendLine(l);
         const qsizetype before = _server->receivedLines().count(QStringLiteral("pong"));
         _server->sendLine(QStringLiteral("ping"));
-        QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().count(QStringLiteral("pong")) > before, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().count(QStringLiteral("pong")) > before,
+                                 GENEROUS_WAIT_MS);
     }
     partide::DisplayManager *d() const { return _w->displayManager(); }
     TableElementDisplay *card(int nr) const { return d()->tableManager()->table(nr); }
@@ -138,6 +142,7 @@ private slots:
         _web.reset();
         _busy.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     void authGate_data() {
@@ -296,9 +301,9 @@ private slots:
             QVERIFY(!inv->isVisible());
         }
         QVERIFY(_busy->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, GENEROUS_WAIT_MS);
         QCOMPARE(_web->requestsTo(OPEN_GAME).first().fields, expected);
-        QTRY_VERIFY_WITH_TIMEOUT(_bus.contains("openGame TA1 TC1"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_bus.contains("openGame TA1 TC1"), GENEROUS_WAIT_MS);
         QVERIFY(!_busy->isVisible());
     }
 
@@ -322,10 +327,10 @@ private slots:
         open();
         serve({"eAici alice 1500 x ro", "creeaza 12 0 30 t 100"});
         emit card(12)->joinButton()->clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, GENEROUS_WAIT_MS);
         // Whatever the end, the request's hold on the busy indicator ends with it.
-        QTRY_VERIFY_WITH_TIMEOUT(!_busy->isVisible(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(raised.isEmpty() || _bus.contains(raised), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_busy->isVisible(), GENEROUS_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(raised.isEmpty() || _bus.contains(raised), GENEROUS_WAIT_MS);
         if (raised.isEmpty()) QVERIFY(_bus.isEmpty());
     }
 
@@ -370,7 +375,7 @@ private slots:
             return;
         }
         QVERIFY(!_w->goAndPlay() && !_w->goAndPlayTimer()->isActive());
-        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, GENEROUS_WAIT_MS);
         QCOMPARE(_web->requestsTo(OPEN_GAME).first().fields, expected);
     }
 
@@ -379,9 +384,9 @@ private slots:
         _w = make(QStringLiteral("LA"), QStringLiteral("LC"), QStringLiteral("1"));
         QVERIFY(_w->goAndPlay() && _w->goAndPlayTimer()->isActive()); // counts from construction
         _w->goAndPlayTimer()->start(1);
-        QTRY_VERIFY_WITH_TIMEOUT(!_w->goAndPlay(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_w->goAndPlay(), GENEROUS_WAIT_MS);
         _scene->addItem(_w);
-        QTRY_VERIFY_WITH_TIMEOUT(!_server->authLine().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->authLine().isEmpty(), GENEROUS_WAIT_MS);
         serve({LobbyScript::authOk(), "creeaza 22 0 30 t 5"});
         QVERIFY(card(22));
         QVERIFY(!_busy->isVisible());
@@ -425,7 +430,7 @@ private slots:
         QCOMPARE(card(22)->optionsText().contains("stake"), stakeShown);
         QCOMPARE(_w->goAndPlay(), !playNow);
         if (!playNow) return;
-        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OPEN_GAME).size(), 1, GENEROUS_WAIT_MS);
         QCOMPARE(_web->requestsTo(OPEN_GAME).first().fields, form("22", "0", "30", "t", stake));
     }
 
@@ -501,7 +506,7 @@ private slots:
                 if (!c.second.isEmpty()) lines << c.second;
             return lines;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!authLines().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!authLines().isEmpty(), GENEROUS_WAIT_MS);
         QCOMPARE(authLines(), QList<QByteArray>{QByteArray("auth L2 C2\n", 11) + '\0'});
         QCOMPARE(events.size(), 0);
         QVERIFY(_bus.isEmpty());
@@ -521,9 +526,9 @@ private slots:
         QFETCH(QString, body);
         open();
         _server->sendLine(line);
-        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(_w->errorWindow()->bodyText(), body);
-        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), GENEROUS_WAIT_MS);
         emit _w->errorWindow()->closeButton()->clicked();
         QCOMPARE(_bus, QStringList{"closeWindow roomWindow"});
     }
@@ -532,7 +537,7 @@ private slots:
     void errorPanelTakesTheTaps() {
         open();
         _server->sendLine("deconecteaza standart_message07");
-        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), GENEROUS_WAIT_MS);
         QVERIFY(d()->isVisible());
         auto *createCard = static_cast<CreateTableWindow *>(d()->tableManager()->cards().at(0));
         for (CustomButton *under : {d()->createButton(), createCard->createButton()})
@@ -621,18 +626,18 @@ private slots:
         auto *lobby = qobject_cast<LobbyWindow *>(root->screen(TabWindow::ROOM_WINDOW));
         QVERIFY(lobby);
         QCOMPARE(root->currentWindowId(), TabWindow::ROOM_WINDOW);
-        QTRY_VERIFY_WITH_TIMEOUT(!_server->authLine().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->authLine().isEmpty(), GENEROUS_WAIT_MS);
         QCOMPARE(_server->authLine(), QStringLiteral("auth LA LC"));
         serve({LobbyScript::authOk(), "eAici alice 1500 x ro", "creeaza 12 0 30 t 100"});
         emit lobby->displayManager()->tableManager()->table(12)->joinButton()->clicked();
-        QTRY_VERIFY_WITH_TIMEOUT(root->screen(TabWindow::GAME_WINDOW), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(root->screen(TabWindow::GAME_WINDOW), GENEROUS_WAIT_MS);
         QCOMPARE(GameWindow::_a, QStringLiteral("TA1"));
         QCOMPARE(GameWindow::_c, QStringLiteral("TC1"));
         QCOMPARE(root->currentWindowId(), TabWindow::GAME_WINDOW);
         QCOMPARE(lobby->x(), quarlixPoker::PARKED_X);
         QCOMPARE(root->screen(TabWindow::ROOM_WINDOW), lobby);
         // The table opens its own connection with the reply's credentials.
-        QTRY_COMPARE_WITH_TIMEOUT(_server->authLine(), QStringLiteral("auth TA1 TC1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_server->authLine(), QStringLiteral("auth TA1 TC1"), GENEROUS_WAIT_MS);
         QVERIFY(lobby->socket()->isConnected());
         _scene->removeItem(root);
         delete root;
@@ -689,7 +694,7 @@ private slots:
         QSignalSpy redraws(count->document(), &QTextDocument::contentsChanged);
         for (int i = 0; i < 500; ++i)
             d()->showChatMessage(QString("bob: line %1").arg(i));
-        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("500"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("500"), GENEROUS_WAIT_MS);
         QCOMPARE(redraws.size(), 1);
         QVERIFY(d()->chatBadge()->isVisible());
     }
@@ -703,7 +708,7 @@ private slots:
         chat->onMouseDown(); // within the pause: refused, shown, not sent
         QCOMPARE(chat->elements().size(), 1);
         QCOMPARE(d()->unreadText(), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().contains("chat hello all"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_server->receivedLines().contains("chat hello all"), GENEROUS_WAIT_MS);
         QVERIFY(!_server->receivedLines().contains("chat second one"));
     }
 
@@ -711,10 +716,14 @@ private slots:
     void silentServerTimesOut() {
         open("0", false);
         _w->socket()->setAuthTimeout(500);
-        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), 5000);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(_w->errorWindow()->isVisible(), GENEROUS_WAIT_MS);
+        // By the short time-out, well before the usual one.
+        QVERIFY(clock.elapsed() < SocketManager::AUTH_TIMEOUT_MS / 2);
         QVERIFY(!_w->socket()->isConnected());
         QVERIFY(!_w->authArt() || !_w->authArt()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_server->hasClient(), GENEROUS_WAIT_MS);
     }
 };
 

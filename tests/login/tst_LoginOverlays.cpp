@@ -1,7 +1,9 @@
+#include "BusyHolds.h"
 #include "FakeAnalytics.h"
 #include "FakeBrowser.h"
 #include "FakeDeviceControl.h"
 #include "FakeWebService.h"
+#include "TestWaits.h"
 #include "game/joc/components/SceneInput.h"
 
 #include "TabWindow.h"
@@ -66,6 +68,7 @@ private slots:
         Platform::setAnalytics(&_analytics);
         _scene = new QGraphicsScene(this);
     }
+    void cleanup() { QCOMPARE(BusyHolds::leftOver(), 0); }
     void init() {
         Lang::populateLang(Lang::EN_LANG);
         _lines.clear();
@@ -169,12 +172,12 @@ private slots:
         root->onStageResize(1280, 720);
         auto *overlay = qobject_cast<CheckConnectionWindow *>(root->noConnectionOverlay());
         QVERIFY(overlay);
-        QTRY_VERIFY(overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(overlay->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(root->surface()->childItems().last(), overlay);
         QCOMPARE(overlay->pos(), QPointF(0, 0));
         tap(overlay->okButton());
         QVERIFY(!overlay->isVisible());
-        QTRY_VERIFY(overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(overlay->isVisible(), GENEROUS_WAIT_MS);
         _scene->removeItem(root);
         delete root;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,3 +1,4 @@
+#include "BusyHolds.h"
 #include "FakeAnalytics.h"
 #include "FakeBrowser.h"
 #include "FakeDeviceControl.h"
@@ -5,6 +6,7 @@
 #include "FakePictureHost.h"
 #include "FakeWebService.h"
 #include "RecordingScreens.h"
+#include "TestWaits.h"
 #include "game/joc/components/SceneInput.h"
 
 #include "TabWindow.h"
@@ -92,7 +94,7 @@ class tst_LoginWindow : public QObject {
         delete _login;
         _web->clearRequests();
         makeLogin();
-        QTRY_COMPARE(_web->requestsTo(OTHER_GAMES).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OTHER_GAMES).size(), 1, GENEROUS_WAIT_MS);
     }
     void tap(QGraphicsItem *item) { SceneInput::tap(_scene, centreOf(item)); }
     void typeLogin(const QString &name, const QString &password) {
@@ -104,8 +106,8 @@ class tst_LoginWindow : public QObject {
         _web->setReply(LOGIN, reply);
         const int before = int(_web->requestsTo(LOGIN).size());
         tap(_login->loginButton());
-        QTRY_COMPARE(_web->requestsTo(LOGIN).size(), before + 1);
-        QTRY_VERIFY(!quarlixPoker::loadAnimation->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(LOGIN).size(), before + 1, GENEROUS_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!quarlixPoker::loadAnimation->isVisible(), GENEROUS_WAIT_MS);
     }
     QString loginError() const { return Lang::getLang(QStringLiteral("login error")); }
 
@@ -155,7 +157,7 @@ private slots:
         quarlixPoker::userName.clear();
         makeLogin();
         // The promotion request of every new screen is out of the way before a test counts.
-        QTRY_COMPARE(_web->requestsTo(OTHER_GAMES).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OTHER_GAMES).size(), 1, GENEROUS_WAIT_MS);
         _web->clearRequests();
     }
 
@@ -168,6 +170,7 @@ private slots:
             _root = nullptr;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     // ------------------------------------------------------------ password
@@ -264,11 +267,12 @@ private slots:
         QCOMPARE(_login->facebookButton()->y(), 350.0);
         QVERIFY(_login->captchaInput()->isVisible() && _login->captchaLabel()->isVisible());
         QCOMPARE(_login->captchaInput()->text(), QString());
-        QTRY_COMPARE(_web->requestsTo(CAPTCHA).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(CAPTCHA).size(), 1, GENEROUS_WAIT_MS);
         const FakeWebService::Request picture = _web->requestsTo(CAPTCHA).first();
         QCOMPARE(picture.method, QStringLiteral("GET"));
         QCOMPARE(picture.field(QStringLiteral("email")), name);
-        QTRY_COMPARE(_login->captchaPicture()->pixmap().size(), QSize(120, 40));
+        QTRY_COMPARE_WITH_TIMEOUT(_login->captchaPicture()->pixmap().size(), QSize(120, 40),
+                                  GENEROUS_WAIT_MS);
         // Nothing of the box overlaps in this layout: the picture ends above the buttons.
         QVERIFY(_login->captchaPicture()->mapRectToScene(_login->captchaPicture()->boundingRect()).bottom() <=
                 _login->loginButton()->scenePos().y());
@@ -307,8 +311,8 @@ private slots:
         _web->setBytesReply(CAPTCHA, FakePictureHost::pngOf(picture.width(), picture.height(), Qt::darkCyan));
         typeLogin(QStringLiteral("ana"), QStringLiteral("pw"));
         loginWith(QStringLiteral("error=2"));
-        QTRY_COMPARE(_web->requestsTo(CAPTCHA).size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(_login->captchaPicture()->pixmap().size(), shown, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(CAPTCHA).size(), 1, GENEROUS_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(_login->captchaPicture()->pixmap().size(), shown, GENEROUS_WAIT_MS);
         QVERIFY(_login->captchaPicture()->mapRectToScene(_login->captchaPicture()->boundingRect()).bottom() <=
                 _login->loginButton()->scenePos().y());
     }
@@ -317,14 +321,15 @@ private slots:
         typeLogin(QStringLiteral("ana"), QStringLiteral("pw"));
         _web->setReply(LOGIN, QStringLiteral("cid=K1"));
         QTest::keyClick(_login->passwordInput()->lineEdit(), Qt::Key_Return);
-        QTRY_COMPARE(_lines, QStringList{QStringLiteral("openWindow roomListWindow K1 ana")});
+        QTRY_COMPARE_WITH_TIMEOUT(_lines, QStringList{QStringLiteral("openWindow roomListWindow K1 ana")},
+                                  GENEROUS_WAIT_MS);
     }
 
     void loginInputOutputError() {
         typeLogin(QStringLiteral("ana"), QStringLiteral("pw"));
         _web->setStatus(LOGIN, 500);
         tap(_login->loginButton());
-        QTRY_COMPARE(_lines, QStringList{QStringLiteral("checkConnection")});
+        QTRY_COMPARE_WITH_TIMEOUT(_lines, QStringList{QStringLiteral("checkConnection")}, GENEROUS_WAIT_MS);
         QVERIFY(!quarlixPoker::loadAnimation->isVisible()); // the request's end releases it
         QCOMPARE(_login->errorLine()->text(), QString());
     }
@@ -436,12 +441,12 @@ private slots:
                 QCOMPARE(quarlixPoker::facebook_user.toMap().value(QStringLiteral("id")).toString(),
                          QStringLiteral("123"));
                 QVERIFY(quarlixPoker::loadAnimation->isVisible());
-                QTRY_COMPARE(_web->requestsTo(CHECK_FACEBOOK).size(), 1);
+                QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(CHECK_FACEBOOK).size(), 1, GENEROUS_WAIT_MS);
                 const FakeWebService::Request sent = _web->requestsTo(CHECK_FACEBOOK).first();
                 QCOMPARE(sent.field(QStringLiteral("accessToken")), QStringLiteral("tok-1"));
                 QCOMPARE(sent.field(QStringLiteral("gameId")), QStringLiteral("1"));
                 QCOMPARE(sent.field(QStringLiteral("appType")), QStringLiteral("0"));
-                QTRY_VERIFY(!quarlixPoker::loadAnimation->isVisible());
+                QTRY_VERIFY_WITH_TIMEOUT(!quarlixPoker::loadAnimation->isVisible(), GENEROUS_WAIT_MS);
             }
         }
         // Whatever the outcome, the root reacts to the background again.
@@ -475,7 +480,8 @@ private slots:
         _web->setReply(REQUEST_GUEST, token);
         _web->setReply(CONFIRM_GUEST, QStringLiteral("<r><cid>G1</cid><userName>guest_9</userName></r>"));
         tap(_login->guestButton());
-        QTRY_COMPARE(_lines, QStringList{QStringLiteral("openWindow roomListWindow G1 guest_9")});
+        QTRY_COMPARE_WITH_TIMEOUT(_lines, QStringList{QStringLiteral("openWindow roomListWindow G1 guest_9")},
+                                  GENEROUS_WAIT_MS);
         const FakeWebService::Request request = _web->requestsTo(REQUEST_GUEST).first();
         QCOMPARE(request.field(QStringLiteral("gameId")), QStringLiteral("1"));
         QCOMPARE(request.field(QStringLiteral("appType")), QStringLiteral("0"));
@@ -513,7 +519,7 @@ private slots:
                                           : requestReply);
         _web->setReply(CONFIRM_GUEST, confirmReply);
         tap(_login->guestButton());
-        QTRY_VERIFY(_login->guestError()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(_login->guestError()->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(_web->requestsTo(CONFIRM_GUEST).size(), confirms ? 1 : 0);
         QCOMPARE(_lines, QStringList());
         // Not modal: the login box still answers; "ok" hides the box.
@@ -526,7 +532,7 @@ private slots:
     void guestInputOutputError() {
         _web->setStatus(REQUEST_GUEST, 503);
         tap(_login->guestButton());
-        QTRY_COMPARE(_lines, QStringList{QStringLiteral("checkConnection")});
+        QTRY_COMPARE_WITH_TIMEOUT(_lines, QStringList{QStringLiteral("checkConnection")}, GENEROUS_WAIT_MS);
         QVERIFY(!_login->guestError()->isVisible());
     }
 
@@ -553,7 +559,7 @@ private slots:
         QCOMPARE(_web->requestsTo(OTHER_GAMES).first().field(QStringLiteral("gameName")),
                  QStringLiteral("poker"));
         QCOMPARE(_web->requestsTo(OTHER_GAMES).first().field(QStringLiteral("appType")), QStringLiteral("0"));
-        QTRY_COMPARE(_login->promotionTexts().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(_login->promotionTexts().size(), 2, GENEROUS_WAIT_MS);
 
         TextBox *first = _login->promotionTexts().at(0);
         QCOMPARE(first->pos(), QPointF(480, 45));
@@ -574,8 +580,8 @@ private slots:
         QCOMPARE(tabla->pos(), QPointF(490, 240));
         QCOMPARE(file->pos(), QPointF(580, 290));
         QVERIFY(_login->childItems().indexOf(tabla) > _login->childItems().indexOf(second));
-        QTRY_COMPARE(tabla->size(), QSizeF(60, 30));
-        QTRY_COMPARE(file->size(), QSizeF(40, 40));
+        QTRY_COMPARE_WITH_TIMEOUT(tabla->size(), QSizeF(60, 30), GENEROUS_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(file->size(), QSizeF(40, 40), GENEROUS_WAIT_MS);
 
         tap(tabla);
         QCOMPARE(_browser.opened, QStringList{QStringLiteral("https://site.example/tabla")});
@@ -612,7 +618,7 @@ private slots:
                                                    "<img %1>%2/promo/none.png</img></games>")
                                         .arg(attributes, _web->url()));
         remakeLogin();
-        QTRY_COMPARE(_login->promotionTexts().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(_login->promotionTexts().size(), 1, GENEROUS_WAIT_MS);
         TextBox *box = _login->promotionTexts().first();
         QCOMPARE(box->pos(), pos);
         QCOMPARE(QSizeF(box->width(), box->height()), size);
@@ -667,7 +673,7 @@ private slots:
         QCOMPARE(rootLogin()->pos(), QPointF(quarlixPoker::PARKED_X, 50));
         // Built all the same: its promotion panel is asked for once.
         QVERIFY(rootLogin()->isBuilt());
-        QTRY_COMPARE(_web->requestsTo(OTHER_GAMES).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(OTHER_GAMES).size(), 1, GENEROUS_WAIT_MS);
         QCOMPARE(quarlixPoker::cid, QStringLiteral("c7"));
         QCOMPARE(quarlixPoker::userName, QStringLiteral("bob"));
     }
@@ -682,7 +688,7 @@ private slots:
         screen->captchaInput()->setText(QStringLiteral("x7Q"));
         _web->setReply(LOGIN, QStringLiteral("cid=K7f3"));
         SceneInput::tap(_scene, centreOf(screen->loginButton()));
-        QTRY_COMPARE(_root->currentWindowId(), TabWindow::ROOM_LIST_WINDOW);
+        QTRY_COMPARE_WITH_TIMEOUT(_root->currentWindowId(), TabWindow::ROOM_LIST_WINDOW, GENEROUS_WAIT_MS);
         QCOMPARE(quarlixPoker::userName, QStringLiteral("ana"));
         QCOMPARE(KeyValueStore::instance().value(QStringLiteral("user_name")), QStringLiteral("ana"));
         QCOMPARE(KeyValueStore::instance().value(QStringLiteral("cid")), QStringLiteral("K7f3"));

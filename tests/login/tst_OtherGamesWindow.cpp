@@ -1,6 +1,8 @@
+#include "BusyHolds.h"
 #include "FakeBrowser.h"
 #include "FakeWebService.h"
 #include "ScreenStage.h"
+#include "TestWaits.h"
 
 #include "login/OtherGamesWindow.h"
 #include "platform/Platform.h"
@@ -40,7 +42,7 @@ class tst_OtherGamesWindow : public QObject {
     OtherGamesWindow *screen(ScreenStage &stage, const QString &reply) {
         web.setReply(GAMES, reply);
         auto *w = stage.add(new OtherGamesWindow);
-        if (!QTest::qWaitFor([&] { return !stage.busy->isVisible(); }, 5000)) return nullptr;
+        if (!QTest::qWaitFor([&] { return !stage.busy->isVisible(); }, GENEROUS_WAIT_MS)) return nullptr;
         return w;
     }
     static QPointF tileCentre(QGraphicsRectItem *tile) { return ScreenStage::centre(tile); }
@@ -52,6 +54,7 @@ private slots:
         Platform::setBrowser(&browser);
     }
     void cleanupTestCase() { Platform::setBrowser(nullptr); }
+    void cleanup() { QCOMPARE(BusyHolds::leftOver(), 0); }
     void init() {
         Lang::populateLang(Lang::EN_LANG);
         web.clearRequests();
@@ -80,7 +83,7 @@ private slots:
         ScreenStage stage;
         auto *w = stage.add(new OtherGamesWindow);
         QVERIFY(stage.busy->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(web.requestsTo(GAMES).first().fields, (QList<QPair<QString, QString>>{{"appType", "0"}}));
         QCOMPARE(w->gameNumber(), tiles);
         QCOMPARE(w->tiles().size(), tiles);
@@ -216,7 +219,7 @@ private slots:
             screen(stage, list(game("a", icon, "https://x.test") + game("b", "file:///etc/hosts", "") +
                                game("c", "javascript:x", "") + game("d", "", "")));
         QVERIFY(w);
-        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(QStringLiteral("/icons/a.png")).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(QStringLiteral("/icons/a.png")).size(), 1, GENEROUS_WAIT_MS);
         QTest::qWait(50);
         QCOMPARE(web.requests().size(), 2); // the list and the one icon
         // A picture that does not decode leaves the name alone.
@@ -228,7 +231,7 @@ private slots:
         web.setStatus(GAMES, 500);
         ScreenStage stage;
         auto *w = stage.add(new OtherGamesWindow);
-        QTRY_COMPARE_WITH_TIMEOUT(stage.lines, QStringList{"checkConnection"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(stage.lines, QStringList{"checkConnection"}, GENEROUS_WAIT_MS);
         QVERIFY(!stage.busy->isVisible()); // the request's end releases it
         QCOMPARE(w->tiles().size(), 0);
     }
@@ -238,12 +241,12 @@ private slots:
         ScreenStage stage;
         auto *w = stage.add(new OtherGamesWindow);
         w->cleanUp();
-        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(w->tiles().size(), 0);
         QPointer<OtherGamesWindow> gone = stage.add(new OtherGamesWindow);
         delete gone.data();
-        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(GAMES).size(), 2, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(GAMES).size(), 2, GENEROUS_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
         QVERIFY(stage.lines.isEmpty());
     }
 };

@@ -1,6 +1,8 @@
+#include "BusyHolds.h"
 #include "FakeFacebook.h"
 #include "FakeWebService.h"
 #include "ScreenStage.h"
+#include "TestWaits.h"
 
 #include "login/GuestToFacebookWindow.h"
 #include "login/RegisterWindow.h"
@@ -38,12 +40,12 @@ class tst_RegisterWindow : public QObject {
         web.setReply(CHECK, QStringLiteral("ok"));
         form->userNameInput()->setText(name);
         ScreenStage::focusOut(form->userNameInput()->lineEdit());
-        QTRY_VERIFY_WITH_TIMEOUT(form->saveButton()->isEnabled(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->saveButton()->isEnabled(), GENEROUS_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
     }
     RegisterWindow *registration(ScreenStage &stage) {
         auto *w = stage.add(new RegisterWindow(QStringLiteral("fb123"), QStringLiteral("a@b.ro")));
-        if (!QTest::qWaitFor([&] { return !stage.busy->isVisible(); }, 5000)) return nullptr;
+        if (!QTest::qWaitFor([&] { return !stage.busy->isVisible(); }, GENEROUS_WAIT_MS)) return nullptr;
         return w;
     }
     void save(ScreenStage &stage, UserNameForm *form) {
@@ -57,6 +59,7 @@ private slots:
         Platform::setFacebook(&facebook);
     }
     void cleanupTestCase() { Platform::setFacebook(nullptr); }
+    void cleanup() { QCOMPARE(BusyHolds::leftOver(), 0); }
     void init() {
         Lang::populateLang(Lang::EN_LANG);
         web.clearRequests();
@@ -130,7 +133,7 @@ private slots:
             ScreenStage::focusOut(form->userNameInput()->lineEdit());
             if (sent) {
                 QVERIFY(stage.busy->isVisible());
-                QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+                QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
                 QCOMPARE(web.requestsTo(CHECK).size(), 1);
                 QCOMPARE(web.requestsTo(CHECK).first().method, QStringLiteral("GET"));
                 QCOMPARE(web.requestsTo(CHECK).first().fields, (Fields{{"username", name}}));
@@ -152,7 +155,7 @@ private slots:
         QGraphicsView view(&stage.scene);
         view.resize(800, 430);
         view.show();
-        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QVERIFY(QTest::qWaitForWindowActive(&view, GENEROUS_WAIT_MS));
         web.setReply(CHECK, QStringLiteral("ok"));
         web.clearRequests();
         const QPoint input = view.mapFromScene(ScreenStage::centre(w->userNameInput()));
@@ -165,7 +168,7 @@ private slots:
         QVERIFY(!stage.busy->isVisible());
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(30, 400));
         QVERIFY(stage.busy->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(w->saveButton()->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->saveButton()->isEnabled(), GENEROUS_WAIT_MS);
         QCOMPARE(web.requestsTo(CHECK).size(), 1);
         QCOMPARE(web.requestsTo(CHECK).first().field("username"), QStringLiteral("ana"));
     }
@@ -179,7 +182,7 @@ private slots:
         // A later refusal takes it back.
         web.setReply(CHECK, QStringLiteral("error 1"));
         ScreenStage::focusOut(w->userNameInput()->lineEdit());
-        QTRY_VERIFY_WITH_TIMEOUT(!w->saveButton()->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->saveButton()->isEnabled(), GENEROUS_WAIT_MS);
         QVERIFY(w->cross()->isVisible() && !w->tick()->isVisible());
     }
 
@@ -207,7 +210,7 @@ private slots:
         ScreenStage stage;
         auto *w = stage.add(new RegisterWindow(QStringLiteral("fb123"), QStringLiteral("a@b.ro")));
         QVERIFY(stage.busy->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(web.requestsTo(COUNTRIES).size(), 1);
         QCOMPARE(web.requestsTo(COUNTRIES).first().fields, Fields{});
         QCOMPARE(w->countryPicker()->selectedLabel(), shown);
@@ -217,7 +220,7 @@ private slots:
         save(stage, w);
         // A request shows the busy indicator as it goes.
         QCOMPARE(stage.busy->isVisible(), !shown.isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(web.requestsTo(CREATE).size(), shown.isEmpty() ? 0 : 1);
     }
 
@@ -263,7 +266,7 @@ private slots:
         web.setReply(CREATE, reply);
         save(stage, w);
         QVERIFY(stage.busy->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(web.requestsTo(CREATE).size(), 1);
         QCOMPARE(web.requestsTo(CREATE).first().fields, (Fields{{"regEmail", "a@b.ro"},
                                                                 {"regUsername", "  ana "},
@@ -314,7 +317,7 @@ private slots:
         web.setReply(CONVERT, reply);
         save(stage, w);
         QVERIFY(stage.busy->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(web.requestsTo(CONVERT).size(), 1);
         QCOMPARE(web.requestsTo(CONVERT).first().fields, (Fields{{"regEmail", "typed@b.ro"},
                                                                  {"regUsername", " ana"},
@@ -377,7 +380,7 @@ private slots:
         web.setStatus(CREATE, 500);
         w->errorLine()->setText(QStringLiteral("before"));
         save(stage, w);
-        QTRY_COMPARE_WITH_TIMEOUT(stage.lines, QStringList{"checkConnection"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(stage.lines, QStringList{"checkConnection"}, GENEROUS_WAIT_MS);
         QVERIFY(!stage.busy->isVisible()); // the request's end releases it
         QCOMPARE(w->errorLine()->text(), QStringLiteral("before"));
         QVERIFY(w->saveButton()->isEnabled());
@@ -419,9 +422,9 @@ private slots:
         const bool tick = w->tick()->isVisible();
         QVERIFY(stage.busy->isVisible());
         w->cleanUp();
-        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(path).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(path).size(), 1, GENEROUS_WAIT_MS);
         if (status == 200)
-            QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
         else
             QTest::qWait(50);
         QVERIFY(stage.lines.isEmpty());
@@ -438,8 +441,8 @@ private slots:
         save(stage, w);
         w->cleanUp();
         delete w.data();
-        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(CREATE).size(), 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(CREATE).size(), 1, GENEROUS_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
         QVERIFY(stage.lines.isEmpty());
     }
 };

@@ -1,6 +1,7 @@
 // One load of each picture address for all who ask, and a failed load is
 // asked again only by a later request.
 #include "FakePictureHost.h"
+#include "TestWaits.h"
 
 #include "login/RoomPictureCache.h"
 
@@ -32,7 +33,7 @@ private slots:
         bool goneShown = false;
         cache.request(address("/a.png"), gone.get(), [&goneShown](const QPixmap &) { goneShown = true; });
         gone.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, GENEROUS_WAIT_MS);
         QCOMPARE(shown, (QList<QSize>{{30, 20}, {30, 20}}));
         QVERIFY(!goneShown);
         // Once loaded, it is there at once.
@@ -56,10 +57,10 @@ private slots:
         cache.request(address(path), &receiver, show);
         cache.request(address(path), &receiver, show);
         QVERIFY(cache.isLoading(address(path)));
-        QTRY_VERIFY_WITH_TIMEOUT(!cache.isLoading(address(path)), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!cache.isLoading(address(path)), GENEROUS_WAIT_MS);
         QCOMPARE(_host.requested().mid(before), QStringList{path});
         cache.request(address(path), &receiver, show);
-        QTRY_VERIFY_WITH_TIMEOUT(!cache.isLoading(address(path)), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!cache.isLoading(address(path)), GENEROUS_WAIT_MS);
         QCOMPARE(_host.requested().mid(before), (QStringList{path, path}));
         QCOMPARE(shown, 0);
     }

@@ -3,6 +3,7 @@
 // extra CA file of the build, and never ignores an SSL error.
 #include "FakePictureHost.h"
 #include "TestCertificates.h"
+#include "TestWaits.h"
 
 #include "login/RoomElement.h"
 #include "util/BuildSettings.h"
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(tile->isBuilt());
 
         if (loaded) {
-            QTRY_VERIFY_WITH_TIMEOUT(tile->picture(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(tile->picture(), GENEROUS_WAIT_MS);
             QCOMPARE(tile->picture()->pixmap().size(), QSize(48, 40));
             // Unscaled, centred across the box near its top.
             QCOMPARE(tile->picture()->mapToItem(tile, QPointF(0, 0)).x(), RoomElement::BOX.center().x() - 24);
@@ -78,7 +79,7 @@ private slots:
                                                done = true;
                                                ok = success;
                                            });
-            QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(done, GENEROUS_WAIT_MS);
             QVERIFY(!ok);
             QVERIFY(!tile->picture());
             QVERIFY(host.requested().isEmpty());

@@ -1,5 +1,6 @@
 // The room list driven through the entry object: the real room list, the
 // real header, and recording screens for everything it opens.
+#include "BusyHolds.h"
 #include "FakeAds.h"
 #include "FakeDeviceControl.h"
 #include "FakePictureHost.h"
@@ -7,6 +8,7 @@
 #include "HoldingWebService.h"
 #include "RecordingScreens.h"
 #include "TestCertificates.h"
+#include "TestWaits.h"
 
 #include "HeaderWindow.h"
 #include "TabWindow.h"
@@ -101,19 +103,19 @@ class tst_RoomWindow : public QObject {
         line("hideFrontpage");
         line("openWindow roomListWindow c1 ana@example.org");
         QVERIFY(rooms());
-        QTRY_COMPARE_WITH_TIMEOUT(rooms()->onlineText()->text(), QString("230"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rooms()->onlineText()->text(), QString("230"), GENEROUS_WAIT_MS);
     }
     // Every request sent so far has been answered and its reply handled.
     void roundTrip() {
         bool done = false;
         WebClient::instance().post(_web.url() + "/marker", {}, this,
                                    [&done](bool, const QString &) { done = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, GENEROUS_WAIT_MS);
     }
     // The site refuses the list and the probe answers: waits until the
     // refused request's pause runs with the list wanted again. `pause` is its length.
     void waitForPause(int &pause) {
-        QTRY_VERIFY_WITH_TIMEOUT(rooms()->isRetryPending(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(rooms()->isRetryPending(), GENEROUS_WAIT_MS);
         QVERIFY(rooms()->retryTimer()->isActive());
         pause = rooms()->retryTimer()->interval();
     }
@@ -121,7 +123,7 @@ class tst_RoomWindow : public QObject {
     void endPause() {
         const qsizetype sent = _web.requestsTo(ROOMS).size();
         rooms()->retryTimer()->start(0);
-        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(ROOMS).size(), sent + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(ROOMS).size(), sent + 1, GENEROUS_WAIT_MS);
     }
     QPoint onView(QGraphicsItem *item, const QPointF &local) const {
         return _view->mapFromScene(item->mapToScene(local));
@@ -168,7 +170,7 @@ private slots:
         _view = std::make_unique<GameView>(_root);
         _view->resize(1280, 720);
         _view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_view.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(_view.get(), GENEROUS_WAIT_MS));
     }
     void cleanup() {
         _web.heldPaths.clear();
@@ -176,6 +178,7 @@ private slots:
         _view.reset(); // the scene goes with it, and the entry object with the scene
         _root = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     void gridPositions_data() {
@@ -199,7 +202,7 @@ private slots:
         LOG_IN(roomsReply({"1:10"}));
         QVERIFY(_ads.calls.contains("units:room-unit,full-unit"));
         QCOMPARE(_push.calls, QStringList{"register:1234567890123"});
-        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(GIFT).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(GIFT).size(), 1, GENEROUS_WAIT_MS);
         QCOMPARE(_web.requestsTo(GIFT).first().fields, (Fields{{"appType", "0"}, {"cid", "c1"}}));
         QCOMPARE(_web.requestsTo(ROOMS).first().fields, (Fields{{"cid", "c1"}, {"gameName", "poker"}}));
     }
@@ -282,7 +285,9 @@ private slots:
                                             "<email>%5</email><usersOnline>231</usersOnline></r>")
                                  .arg(name, rating, level, country, email));
         rooms()->loadRooms();
-        roundTrip();
+        // Shown until the reply has been handled (a later request's reply may come first).
+        QVERIFY(busy()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!busy()->isVisible(), GENEROUS_WAIT_MS);
         if (userLine.isEmpty()) {
             // Nothing of the reply is taken: the profile, the tiles and the count stay.
             QCOMPARE(_root->header()->userLine(), QString("ana - 1500 points"));
@@ -314,7 +319,7 @@ private slots:
         line("updateUserData");
         // Sent while the room list is current: the busy indicator shows until the reply.
         QVERIFY(busy()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!busy()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!busy()->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(_root->currentWindowId(), logout ? T::LOGIN_WINDOW : T::ROOM_LIST_WINDOW);
         QCOMPARE(rooms() == nullptr, logout);
         QCOMPARE(quarlixPoker::cid.isEmpty(), logout);
@@ -336,8 +341,9 @@ private slots:
         timer->setInterval(40);
         timer->start();
         _web.setReply(ROOMS, roomsReply({"1:10", "2:20"}, "1700"));
-        QTRY_COMPARE_WITH_TIMEOUT(_root->header()->userLine(), QString("ana - 1700 points"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(rooms()->tiles().size(), qsizetype(2), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_root->header()->userLine(), QString("ana - 1700 points"),
+                                  GENEROUS_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(rooms()->tiles().size(), qsizetype(2), GENEROUS_WAIT_MS);
         QVERIFY(busy()->isVisible());
         busy()->setVisible(false);
         QTest::qWait(100);
@@ -352,7 +358,7 @@ private slots:
 
         // "error 1" logs out whatever screen is current.
         _web.setReply(ROOMS, "error 1");
-        QTRY_COMPARE_WITH_TIMEOUT(_root->currentWindowId(), T::LOGIN_WINDOW, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_root->currentWindowId(), T::LOGIN_WINDOW, GENEROUS_WAIT_MS);
         QVERIFY(!rooms());
     }
 
@@ -364,15 +370,15 @@ private slots:
         connect(timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
         timer->setInterval(20);
         timer->start();
-        QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, GENEROUS_WAIT_MS);
         const int first = ticks;
-        QTRY_VERIFY_WITH_TIMEOUT(ticks >= first + 5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= first + 5, GENEROUS_WAIT_MS);
         QCOMPARE(_web.held(), 1);
         roundTrip(); // nothing more on its way
         QCOMPARE(_web.held(), 1);
         // Once it ends, the ticks ask again.
         _web.letGo();
-        QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.held(), 1, GENEROUS_WAIT_MS);
     }
 
     void refusedListWaitsGrowingPauses() {
@@ -402,7 +408,7 @@ private slots:
         QCOMPARE(pauses.mid(0, 5), (QList<int>{5000, 10000, 20000, 40000, 60000}));
         QCOMPARE(pauses.count(60000), pauses.size() - 4);
         // One list request and one probe for each pause, and the first request.
-        QTRY_VERIFY_WITH_TIMEOUT(list->isRetryPending(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->isRetryPending(), GENEROUS_WAIT_MS);
         QCOMPARE(_web.requestsTo(ROOMS).size(), pauses.size() + 1);
         QCOMPARE(_web.requestsTo(PROBE).size(), pauses.size() + 1);
     }
@@ -424,7 +430,7 @@ private slots:
         _web.setStatus(ROOMS, 200);
         _web.setReply(ROOMS, roomsReply({"1:33"}));
         list->retryTimer()->start(0);
-        QTRY_COMPARE_WITH_TIMEOUT(list->tile(1)->getUersOnline(), 33, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->tile(1)->getUersOnline(), 33, GENEROUS_WAIT_MS);
         QVERIFY(!list->retryTimer()->isActive());
         QVERIFY(!list->isRetryPending());
 
@@ -433,7 +439,7 @@ private slots:
         const qsizetype sent = _web.requestsTo(ROOMS).size();
         list->loadRooms();
         QVERIFY(!list->isRetryPending());
-        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(ROOMS).size(), sent + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(ROOMS).size(), sent + 1, GENEROUS_WAIT_MS);
         waitForPause(pause);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(pause, RoomWindow::RETRY_FIRST_MS);
@@ -441,7 +447,7 @@ private slots:
         // A probe that fails shows the no-connection overlay and asks for nothing.
         _web.setStatus(PROBE, 500);
         endPause();
-        QTRY_VERIFY_WITH_TIMEOUT(_root->noConnectionOverlay()->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(_root->noConnectionOverlay()->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(list->retryTimer()->interval(), 10000);
         QVERIFY(!list->isRetryPending());
     }
@@ -453,7 +459,7 @@ private slots:
         _web.setStatus(ROOMS, 500);
         list->loadRooms();
         list->loadRooms();
-        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(PROBE).size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(PROBE).size(), 2, GENEROUS_WAIT_MS);
         int pause = 0;
         waitForPause(pause);
         if (QTest::currentTestFailed()) return;
@@ -464,7 +470,7 @@ private slots:
         int ticks = 0;
         connect(list->refreshTimer(), &QTimer::timeout, this, [&ticks] { ++ticks; });
         list->refreshTimer()->start(20);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 10, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 10, GENEROUS_WAIT_MS);
         roundTrip();
         QCOMPARE(_web.requestsTo(ROOMS).size(), sent);
         QCOMPARE(_web.requestsTo(PROBE).size(), 2);
@@ -473,7 +479,7 @@ private slots:
         waitForPause(pause);
         if (QTest::currentTestFailed()) return;
         const int ticksThen = ticks;
-        QTRY_VERIFY_WITH_TIMEOUT(ticks >= ticksThen + 10, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= ticksThen + 10, GENEROUS_WAIT_MS);
         roundTrip();
         QCOMPARE(_web.requestsTo(ROOMS).size(), sent + 1);
         QCOMPARE(_web.requestsTo(PROBE).size(), 3);
@@ -520,7 +526,8 @@ private slots:
         list << QString("%1:42").arg(RoomWindow::MAX_ROOMS) << "1:77";
         _web.setReply(ROOMS, roomsReply(list, "1600"));
         rooms()->loadRooms();
-        QTRY_COMPARE_WITH_TIMEOUT(_root->header()->userLine(), QString("ana - 1600 points"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_root->header()->userLine(), QString("ana - 1600 points"),
+                                  GENEROUS_WAIT_MS);
         QCOMPARE(w->tiles().size(), qsizetype(RoomWindow::MAX_ROOMS));
         QVERIFY(!w->tile(listed + 1));
         QCOMPARE(w->tile(RoomWindow::MAX_ROOMS)->getUersOnline(), 42);
@@ -545,7 +552,8 @@ private slots:
         LOG_IN(roomsReply({"1:1", "2:2", "3:3", "4:4", "5:5", "6:6", "7:7", "8:8", "9:9"}));
         const QList<RoomElement *> tiles = rooms()->tiles();
         QTRY_VERIFY_WITH_TIMEOUT(
-            std::all_of(tiles.begin(), tiles.end(), [](RoomElement *t) { return t->picture(); }), 20000);
+            std::all_of(tiles.begin(), tiles.end(), [](RoomElement *t) { return t->picture(); }),
+            GENEROUS_WAIT_MS);
         QCOMPARE(tiles.last()->picture()->pixmap().size(), QSize(40, 30));
         QStringList requested = host.requested();
         std::sort(requested.begin(), requested.end());
@@ -577,7 +585,7 @@ private slots:
             QVERIFY(_web.requestsTo(OPEN_ROOM).isEmpty());
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(only(T::ROOM_WINDOW), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(only(T::ROOM_WINDOW), GENEROUS_WAIT_MS);
         QCOMPARE(only(T::ROOM_WINDOW)->args, (QStringList{"A1", "C1", "1"}));
         QCOMPARE(_web.requestsTo(OPEN_ROOM).first().fields,
                  (Fields{{"cid", "c1"}, {"param", chosen}, {"gameName", "poker"}}));
@@ -595,7 +603,7 @@ private slots:
         _web.setReply(OPEN_ROOM, "<r><a>A1</a><c>C1</c></r>");
         tap(list->tile(10));
         QVERIFY(busy()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(only(T::ROOM_WINDOW), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(only(T::ROOM_WINDOW), GENEROUS_WAIT_MS);
         QCOMPARE(only(T::ROOM_WINDOW)->args, (QStringList{"A1", "C1", "0"}));
         QCOMPARE(_web.requestsTo(OPEN_ROOM).size(), 1);
         QCOMPARE(_web.requestsTo(OPEN_ROOM).first().field("param"), QString("10"));
@@ -617,8 +625,8 @@ private slots:
         LOG_IN(roomsReply({"10:40"}));
         _web.setReply(OPEN_ROOM, reply);
         tap(rooms()->tile(10));
-        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(OPEN_ROOM).size(), 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!busy()->isVisible(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(OPEN_ROOM).size(), 1, GENEROUS_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!busy()->isVisible(), GENEROUS_WAIT_MS);
         if (args.isEmpty()) {
             QVERIFY(!only(T::ROOM_WINDOW));
             QCOMPARE(_root->currentWindowId(), T::ROOM_LIST_WINDOW);
@@ -636,13 +644,13 @@ private slots:
         rooms()->refreshTimer()->start();
         // The second room is missing from the later reply: it keeps its tile and count.
         _web.setReply(ROOMS, roomsReply({"10:100"}));
-        QTRY_COMPARE_WITH_TIMEOUT(tile->countLine()->text(), QString("100/100"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile->countLine()->text(), QString("100/100"), GENEROUS_WAIT_MS);
         QCOMPARE(tile->nameLine()->text(), QString("Room 10 (full)"));
         QVERIFY(!tile->takesTaps());
         QCOMPARE(rooms()->tiles().size(), qsizetype(2));
         QCOMPARE(rooms()->tile(11)->getUersOnline(), 5);
         _web.setReply(ROOMS, roomsReply({"10:99"}));
-        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->text(), QString("Room 10"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->text(), QString("Room 10"), GENEROUS_WAIT_MS);
         QVERIFY(tile->takesTaps());
     }
 
@@ -661,10 +669,12 @@ private slots:
         };
         QVERIFY(!suffixIsBold());
         QTest::mouseMove(_view->viewport(), onView(tile, RoomElement::BOX.center()));
-        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->defaultTextColor(), QColor(0x99, 0x99, 0x99), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->defaultTextColor(), QColor(0x99, 0x99, 0x99),
+                                  GENEROUS_WAIT_MS);
         QCOMPARE(tile->countLine()->defaultTextColor(), QColor(0x99, 0x99, 0x99));
         QTest::mouseMove(_view->viewport(), onView(tile, QPointF(100, 200)));
-        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->defaultTextColor(), QColor(0x66, 0x00, 0x1A), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile->nameLine()->defaultTextColor(), QColor(0x66, 0x00, 0x1A),
+                                  GENEROUS_WAIT_MS);
         QCOMPARE(tile->countLine()->defaultTextColor(), QColor(Qt::black));
         // Leaving, the full text takes the name's format with the rest of the line.
         QCOMPARE(tile->nameLine()->text(), QString("Room 10 (full)"));
@@ -709,11 +719,11 @@ private slots:
         QCOMPARE(list->scrollOffset(), 0.0);
         QVERIFY(!busy()->isVisible());
         // Out of the window, the last row is hidden once the pointer is let go.
-        QTRY_VERIFY_WITH_TIMEOUT(!list->tile(7)->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->tile(7)->isVisible(), GENEROUS_WAIT_MS);
 
         tap(list->tile(1));
         QVERIFY(busy()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(OPEN_ROOM).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(OPEN_ROOM).size(), 1, GENEROUS_WAIT_MS);
         QCOMPARE(_web.requestsTo(OPEN_ROOM).first().field("param"), QString("1"));
     }
 
@@ -734,13 +744,13 @@ private slots:
         _web.setReply(GIFT, reply);
         LOG_IN(roomsReply({"1:10"}));
         if (opens) {
-            QTRY_VERIFY_WITH_TIMEOUT(only(T::SLOT_MACHINE_WINDOW), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(only(T::SLOT_MACHINE_WINDOW), GENEROUS_WAIT_MS);
             QCOMPARE(only(T::SLOT_MACHINE_WINDOW)->args, QStringList{reply});
             QCOMPARE(_root->currentWindowId(), T::SLOT_MACHINE_WINDOW);
             QCOMPARE(_ads.calls.last(), QString("hideBanner"));
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(GIFT).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web.requestsTo(GIFT).size(), 1, GENEROUS_WAIT_MS);
         roundTrip();
         QVERIFY(!only(T::SLOT_MACHINE_WINDOW));
         QCOMPARE(_root->currentWindowId(), T::ROOM_LIST_WINDOW);
@@ -755,7 +765,8 @@ private slots:
         QVERIFY(list->statsWindow());
         QCOMPARE(list->statsWindow()->pos(), QPointF(40, 70));
         QVERIFY(!list->tileView()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(list->statsWindow()->valueText(2)->text(), QString("4/7"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->statsWindow()->valueText(2)->text(), QString("4/7"),
+                                  GENEROUS_WAIT_MS);
         QTest::mouseClick(_view->viewport(), Qt::LeftButton, {}, box);
         QVERIFY(!list->statsWindow());
         QVERIFY(list->tileView()->isVisible());

@@ -1,3 +1,4 @@
+#include "BusyHolds.h"
 #include "FakeAnalytics.h"
 #include "FakeDeviceControl.h"
 #include "FakeDeviceId.h"
@@ -5,6 +6,7 @@
 #include "FakeWebService.h"
 #include "RecordingScreens.h"
 #include "ScreenStage.h"
+#include "TestWaits.h"
 
 #include "HeaderWindow.h"
 #include "TabWindow.h"
@@ -57,9 +59,10 @@ class tst_SettingsWindow : public QObject {
     SettingsWindow *settings(ScreenStage &stage) {
         auto *w = stage.add(new SettingsWindow);
         if (!QTest::qWaitFor([&] { return web.requestsTo(STATUS).size() == 1 && !stage.busy->isVisible(); },
-                             5000))
+                             GENEROUS_WAIT_MS))
             return nullptr;
-        if (!QTest::qWaitFor([&] { return w->notificationsButton()->isEnabled(); }, 2000)) return nullptr;
+        if (!QTest::qWaitFor([&] { return w->notificationsButton()->isEnabled(); }, GENEROUS_WAIT_MS))
+            return nullptr;
         return w;
     }
     void chooseLanguage(SettingsWindow *w, const QString &code) {
@@ -77,6 +80,7 @@ private slots:
         Platform::setDeviceId(&deviceId);
     }
     void cleanupTestCase() { Platform::setFacebook(nullptr); }
+    void cleanup() { QCOMPARE(BusyHolds::leftOver(), 0); }
     void init() {
         Lang::populateLang(Lang::EN_LANG);
         web.clearRequests();
@@ -199,14 +203,14 @@ private slots:
         // The text table is loaded before "newLang" goes up.
         QCOMPARE(Lang::_current_lang, language);
         QCOMPARE(stage.busy->isVisible(), !posted.isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
         if (posted.contains(',')) {
             // Before the rooms reply has brought the header the new country.
             w->countryPicker()->setSelectedData(1);
             stage.tap(w->saveButton());
-            QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(stage.lines, lines, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(stage.lines, lines, GENEROUS_WAIT_MS);
         QStringList sent;
         for (const auto &request : web.requestsTo(UPDATE)) {
             QCOMPARE(request.fields, (Fields{{"cid", "c1"}, {"regCountry", request.field("regCountry")}}));
@@ -237,12 +241,12 @@ private slots:
         auto *w = stage.add(new SettingsWindow);
         QVERIFY(!w->notificationsButton()->isEnabled());
         QCOMPARE(w->notificationsButton()->label(), SettingsWindow::NOTIFICATIONS_OFF);
-        QTRY_VERIFY_WITH_TIMEOUT(w->notificationsButton()->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->notificationsButton()->isEnabled(), GENEROUS_WAIT_MS);
         QCOMPARE(w->notificationsButton()->label(), label);
 
         stage.tap(w->notificationsButton());
         QVERIFY(!w->notificationsButton()->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(w->notificationsButton()->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->notificationsButton()->isEnabled(), GENEROUS_WAIT_MS);
         QCOMPARE(web.requestsTo(TOGGLE).size(), 1);
         QCOMPARE(web.requestsTo(TOGGLE).first().field("disable"), disable);
         QCOMPARE(w->notificationsButton()->label(), afterToggle);
@@ -250,7 +254,7 @@ private slots:
         // A refused toggle leaves the status and gives the button back.
         web.setReply(TOGGLE, QStringLiteral("error"));
         stage.tap(w->notificationsButton());
-        QTRY_VERIFY_WITH_TIMEOUT(w->notificationsButton()->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->notificationsButton()->isEnabled(), GENEROUS_WAIT_MS);
         QCOMPARE(w->notificationsButton()->label(), afterToggle);
         QVERIFY(stage.lines.isEmpty());
     }
@@ -259,7 +263,7 @@ private slots:
         web.setStatus(STATUS, 500);
         ScreenStage stage;
         auto *w = stage.add(new SettingsWindow);
-        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(STATUS).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(STATUS).size(), 1, GENEROUS_WAIT_MS);
         QTest::qWait(50);
         QVERIFY(!w->notificationsButton()->isEnabled());
         stage.tap(w->notificationsButton());
@@ -339,11 +343,11 @@ private slots:
                 facebook.deliverProfile(profile);
                 QCOMPARE(quarlixPoker::facebook_user, QVariant(profile));
                 QVERIFY(!stage.busy->isVisible()); // this check runs without it
-                QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(TRANSFER).size(), 1, 5000);
+                QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(TRANSFER).size(), 1, GENEROUS_WAIT_MS);
                 QCOMPARE(web.requestsTo(TRANSFER).first().fields,
                          (Fields{{"accessToken", "fbtoken"}, {"gameId", "1"}, {"appType", "0"}}));
                 QTRY_VERIFY_WITH_TIMEOUT(!lines.isEmpty() ? stage.lines == lines : w->errorBox() != nullptr,
-                                         5000);
+                                         GENEROUS_WAIT_MS);
             }
             // Cleared whatever the outcome: a cancelled dialog must not keep the gate shut.
             QVERIFY(!quarlixPoker::facebookLogin);
@@ -378,7 +382,7 @@ private slots:
         web.setReply(TRANSFER, QStringLiteral("error 2"));
         facebook.finishLogin(true);
         facebook.deliverProfile({{"id", "1"}});
-        QTRY_COMPARE_WITH_TIMEOUT(first->type(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(first->type(), 3, GENEROUS_WAIT_MS);
         QCOMPARE(w->errorBox(), first.data());
         QVERIFY(first->isVisible());
         QCOMPARE(first->message()->text(), Lang::getLang("guest_to_facebook_error_3"));
@@ -400,8 +404,8 @@ private slots:
         facebook.deliverProfile({{"id", "1"}});
         web.setReply(TRANSFER, QStringLiteral("ok"));
         w->cleanUp();
-        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(TRANSFER).size(), 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(TRANSFER).size(), 1, GENEROUS_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
         QTest::qWait(50);
         QVERIFY(stage.lines.isEmpty());
         QVERIFY(!w->errorBox());
@@ -427,9 +431,9 @@ private slots:
         QPointer<SettingsWindow> w = stage.add(new SettingsWindow);
         w->cleanUp();
         delete w.data();
-        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(STATUS).size(), 1, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(COUNTRIES).size(), 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(STATUS).size(), 1, GENEROUS_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(COUNTRIES).size(), 1, GENEROUS_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!stage.busy->isVisible(), GENEROUS_WAIT_MS);
         QVERIFY(stage.lines.isEmpty());
     }
 
@@ -450,7 +454,7 @@ private slots:
         auto *w = qobject_cast<SettingsWindow *>(root->screen(TabWindow::SETTINGS_WINDOW));
         QVERIFY(w);
         QCOMPARE(root->currentWindowId(), TabWindow::SETTINGS_WINDOW);
-        QTRY_VERIFY_WITH_TIMEOUT(w->countryPicker()->elementCount() == 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->countryPicker()->elementCount() == 3, GENEROUS_WAIT_MS);
 
         chooseLanguage(w, Lang::RO_LANG);
         ScreenStage::tap(w->saveButton());

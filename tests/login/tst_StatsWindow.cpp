@@ -1,4 +1,6 @@
+#include "BusyHolds.h"
 #include "FakeWebService.h"
+#include "TestWaits.h"
 
 #include "login/StatsWindow.h"
 #include "quarlixPoker.h"
@@ -72,6 +74,7 @@ private slots:
     void cleanup() {
         delete _scene;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     void fieldsFromReply_data() {
@@ -107,7 +110,7 @@ private slots:
         _web.setReply(PROFILE, reply);
         StatsWindow *panel = open();
         QVERIFY(_busy->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!_busy->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_busy->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(column(panel), values);
         QCOMPARE(this->levels(panel), levels);
 
@@ -134,7 +137,7 @@ private slots:
         view.setSceneRect(0, 0, 800, 480);
         view.resize(800, 480);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, GENEROUS_WAIT_MS));
         const QPoint back = view.mapFromScene(panel->backButton()->mapToScene(QPointF(50, 15)));
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, back);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, back);
@@ -146,7 +149,7 @@ private slots:
         _web.setStatus(PROFILE, 500);
         QStringList lines;
         StatsWindow *panel = open(&lines);
-        QTRY_COMPARE_WITH_TIMEOUT(lines, QStringList{"checkConnection"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lines, QStringList{"checkConnection"}, GENEROUS_WAIT_MS);
         // The request's end releases the busy indicator; the values stay empty.
         QVERIFY(!_busy->isVisible());
         QCOMPARE(panel->valueText(0)->text(), QString());
@@ -157,7 +160,7 @@ private slots:
         QPointer<StatsWindow> panel = open();
         QVERIFY(_busy->isVisible());
         delete panel.data();
-        QTRY_VERIFY_WITH_TIMEOUT(!_busy->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_busy->isVisible(), GENEROUS_WAIT_MS);
         QCOMPARE(_web.requestsTo(PROFILE).size(), 1);
     }
 };

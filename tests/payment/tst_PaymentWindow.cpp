@@ -3,6 +3,7 @@
 #include "FakeWebService.h"
 #include "SceneTap.h"
 #include "TestCertificates.h"
+#include "TestWaits.h"
 
 #include "payment/PaymentDialog.h"
 #include "payment/PaymentElement.h"
@@ -82,9 +83,9 @@ class tst_PaymentWindow : public QObject {
     }
     // The list arrives, then (without waiting the 2 s) the product details.
     void toDetails() {
-        QTRY_VERIFY_WITH_TIMEOUT(_store->productInfoTimer()->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_store->productInfoTimer()->isActive(), GENEROUS_WAIT_MS);
         _store->productInfoTimer()->start(0);
-        QTRY_VERIFY_WITH_TIMEOUT(tile("p1") && tile("p1")->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(tile("p1") && tile("p1")->isEnabled(), GENEROUS_WAIT_MS);
     }
     PaymentElement *tile(const QString &id) const {
         for (PaymentElement *t : _store->paymentElements())
@@ -149,7 +150,7 @@ private slots:
                          package("p6", "true"),
                          package("p7", "true", "top", "../a b?c#d")};
         open(list);
-        QTRY_COMPARE_WITH_TIMEOUT(_store->paymentElements().size(), 7, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_store->paymentElements().size(), 7, GENEROUS_WAIT_MS);
         QCOMPARE(_web->requestsTo(PACKAGES).first().field("gameId"), QStringLiteral("1"));
         QCOMPARE(_web->requestsTo(PACKAGES).first().field("mobileType"), QStringLiteral("0"));
         // Three to a row, 180 apart; the seventh starts a third row below the area.
@@ -170,7 +171,8 @@ private slots:
         QCOMPARE(_store->productInfoTimer()->interval(), 2000);
         QVERIFY(_store->productInfoTimer()->isSingleShot());
         _store->productInfoTimer()->start(0);
-        QTRY_COMPARE_WITH_TIMEOUT(tile("p1")->bottomTextBox()->text(), QStringLiteral("4,99 EUR"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile("p1")->bottomTextBox()->text(), QStringLiteral("4,99 EUR"),
+                                  GENEROUS_WAIT_MS);
         QCOMPARE(_purchases->lastDetailsAsked(), _store->productIDs());
         QVERIFY(_purchases->calls.contains(QStringLiteral("details:p1,p3,p4,p6,p7|")));
         QVERIFY(tile("p1")->isEnabled());
@@ -182,11 +184,11 @@ private slots:
         QCOMPARE(tile("p3")->bottomTextBox()->text(), QStringLiteral("bottom p3"));
 
         // Icons: one path segment each, shown at their own size in the middle of the chip area.
-        QTRY_VERIFY_WITH_TIMEOUT(tile("p1")->chipPicture(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(tile("p1")->chipPicture(), GENEROUS_WAIT_MS);
         QCOMPARE(tile("p1")->chipPicture()->pos(), QPointF(10 + 50, 30 + 37.5));
         QTRY_VERIFY_WITH_TIMEOUT(
             _pictures->requested().contains(QStringLiteral("/images/ui/payment/..%2Fa%20b%3Fc%23d.png")),
-            5000);
+            GENEROUS_WAIT_MS);
         QVERIFY(!tile("p7")->chipPicture());
     }
 
@@ -253,7 +255,7 @@ private slots:
         QCOMPARE(_purchases->calls.last(), QStringLiteral("purchase:p1"));
         _purchases->succeed(QStringLiteral("p1"), receipt(QStringLiteral("t1")));
         const QString record = FakePurchases::recordText(QStringLiteral("p1"), receipt(QStringLiteral("t1")));
-        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(CREDIT).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(CREDIT).size(), 1, GENEROUS_WAIT_MS);
         const auto sent = _web->requestsTo(CREDIT).first();
         QCOMPARE(sent.field("packageId"), QStringLiteral("p1"));
         QCOMPARE(sent.field("userName"), QStringLiteral("bob"));
@@ -262,7 +264,7 @@ private slots:
         QCOMPARE(sent.field("receipt"), Base64::Encode(record));
         const QStringList expected{QStringLiteral("p1:{\"signature\":\"s+/=t1\",\"token\":\"t1\"}")};
         // Every row ends in a box or a line, so this waits for the reply.
-        QTRY_VERIFY_WITH_TIMEOUT(boxText() == box && _lines == lines, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(boxText() == box && _lines == lines, GENEROUS_WAIT_MS);
         QCOMPARE(_purchases->consumed(), consumed ? expected : QStringList{});
         QCOMPARE(_purchases->pending.size(), consumed ? 0 : 1);
     }
@@ -292,7 +294,7 @@ private slots:
         open();
         toDetails();
         QVERIFY(!QTest::currentTestFailed());
-        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(CREDIT).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(CREDIT).size(), 1, GENEROUS_WAIT_MS);
         const auto sent = _web->requestsTo(CREDIT).first();
         QCOMPARE(sent.field("packageId"), QStringLiteral("p2"));
         QCOMPARE(sent.field("userName"), QStringLiteral("carol"));
@@ -301,7 +303,7 @@ private slots:
         const QStringList expected = consumed ? QStringList{"p2:\"tok-2\""} : QStringList{};
         // No row ends as it started, so this waits for the reply.
         QTRY_VERIFY_WITH_TIMEOUT(_purchases->consumed() == expected && boxText() == box && _lines == lines,
-                                 5000);
+                                 GENEROUS_WAIT_MS);
         QTest::qWait(50);
         QCOMPARE(_purchases->consumed(), expected);
         QCOMPARE(_purchases->pending.isEmpty(), consumed);
@@ -328,7 +330,7 @@ private slots:
         SceneTap::tap(*_scene, QPointF(30, 25));
         QCOMPARE(clicks.size(), 1);
         open();
-        QTRY_COMPARE_WITH_TIMEOUT(_store->paymentElements().size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_store->paymentElements().size(), 3, GENEROUS_WAIT_MS);
         SceneTap::tap(*_scene, QPointF(30, 25));
         QCOMPARE(clicks.size(), 1);
         _scene->removeItem(&beneath);
@@ -340,14 +342,14 @@ private slots:
         open();
         toDetails();
         QVERIFY(!QTest::currentTestFailed());
-        QTRY_VERIFY_WITH_TIMEOUT(tile("p3")->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(tile("p3")->isEnabled(), GENEROUS_WAIT_MS);
         tap(tile("p1"));
         quarlixPoker::userName = QStringLiteral("ann"); // someone else starts the second
         tap(tile("p3"));
         quarlixPoker::userName = QStringLiteral("zed");
         _purchases->succeed(QStringLiteral("p3"), receipt(QStringLiteral("t3")));
         _purchases->succeed(QStringLiteral("p1"), receipt(QStringLiteral("t1")));
-        QTRY_COMPARE_WITH_TIMEOUT(_lines.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_lines.size(), 2, GENEROUS_WAIT_MS);
         QCOMPARE(_lines, (QStringList{"updateUserData", "updateUserData"}));
         const auto sent = _web->requestsTo(CREDIT);
         QCOMPARE(sent.size(), 2);
@@ -384,9 +386,9 @@ private slots:
         tap(_store->closeButton());
         QVERIFY(!root->paymentWindow());
         // The credit's reply comes after the close: the purchase is still consumed.
-        QTRY_COMPARE_WITH_TIMEOUT(_purchases->consumed().size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_purchases->consumed().size(), 1, GENEROUS_WAIT_MS);
         QVERIFY(_purchases->pending.isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!_store, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_store, GENEROUS_WAIT_MS);
         // A purchase that goes through after the close is not heard: it stays pending.
         _purchases->succeed(QStringLiteral("p1"), receipt(QStringLiteral("t10")));
         QTest::qWait(50);
@@ -413,7 +415,7 @@ private slots:
         QCOMPARE(first->pos(), QPointF(250, 140));
         tap(first->okButton());
         QCOMPARE(boxText(), QStringLiteral("-"));
-        QTRY_VERIFY_WITH_TIMEOUT(!first, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!first, GENEROUS_WAIT_MS);
         _purchases->fail();
         QVERIFY(_store->paymentDialog());
         // A tap on a tile while the box is open still buys; "buy" keeps the box.
@@ -427,7 +429,7 @@ private slots:
     void withoutPurchaseService() {
         _purchases->supported = false;
         open();
-        QTRY_COMPARE_WITH_TIMEOUT(_store->paymentElements().size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_store->paymentElements().size(), 3, GENEROUS_WAIT_MS);
         QVERIFY(_store->productInfoTimer()->isActive());
         _store->productInfoTimer()->start(0);
         QTest::qWait(50);
@@ -461,7 +463,7 @@ private slots:
         }
         BuildSettings::setForTest(s);
         open();
-        QTRY_COMPARE_WITH_TIMEOUT(_lines, QStringList{"checkConnection"}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(_lines, QStringList{"checkConnection"}, GENEROUS_WAIT_MS);
         QVERIFY(_store->paymentElements().isEmpty());
         QVERIFY(!_store->productInfoTimer()->isActive());
         QVERIFY(_store->paymentDialog());

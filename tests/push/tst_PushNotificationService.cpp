@@ -1,3 +1,5 @@
+#include "BusyHolds.h"
+#include "TestWaits.h"
 #include "platform/Platform.h"
 #include "push/PushNotificationService.h"
 #include "quarlixPoker.h"
@@ -33,7 +35,7 @@ class tst_PushNotificationService : public QObject {
         bool done = false;
         WebClient::instance().post(web.url() + MARKER, {}, this,
                                    [&done](bool, const QString &) { done = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, GENEROUS_WAIT_MS);
     }
     void store(const QString &pushId, const QString &appVersion) {
         KeyValueStore::instance().setValue("pushId", pushId);
@@ -57,6 +59,7 @@ private slots:
         Platform::setPush(nullptr);
         quarlixPoker::loadAnimation = nullptr;
     }
+    void cleanup() { QCOMPARE(BusyHolds::leftOver(), 0); }
     void init() {
         web.clearRequests();
         push.calls.clear();
@@ -71,7 +74,7 @@ private slots:
         store("tok+/=1", "1.8");
         PushNotificationService service;
         service.initialize();
-        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(SAVE).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(SAVE).size(), 1, GENEROUS_WAIT_MS);
         QCOMPARE(web.requestsTo(SAVE).first().method, QStringLiteral("POST"));
         // Before the device identifier answers, a stored login sends "00000".
         QCOMPARE(web.requestsTo(SAVE).first().fields, (Fields{{"cid", "c1"},
@@ -114,7 +117,7 @@ private slots:
         quarlixPoker::cid = "c2";
         quarlixPoker::DEVICE_ID = "dev9";
         push.giveToken("new-token");
-        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(SAVE).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(SAVE).size(), 1, GENEROUS_WAIT_MS);
         QCOMPARE(web.requestsTo(SAVE).first().fields, (Fields{{"cid", "c2"},
                                                               {"pushToken", "new-token"},
                                                               {"deviceId", "dev9"},
@@ -151,7 +154,7 @@ private slots:
         web.setStatus(SAVE, 500);
         PushNotificationService service;
         service.initialize();
-        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(SAVE).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(SAVE).size(), 1, GENEROUS_WAIT_MS);
         roundTrip();
         QCOMPARE(web.requestsTo(SAVE).size(), 1);
         web.setStatus(SAVE, 200);
@@ -187,7 +190,7 @@ private slots:
         int calls = 0;
         service.loadPushNotificationStatus([&] { ++calls; });
         QVERIFY(busy->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, GENEROUS_WAIT_MS);
         QCOMPARE(service.currentStatus(), status);
         QCOMPARE(PushNotificationService::statusFromReply(reply), status);
         QCOMPARE(web.requestsTo(STATUS).first().fields,
@@ -202,7 +205,7 @@ private slots:
         service.setCurrentStatus(1);
         int calls = 0;
         service.loadPushNotificationStatus([&] { ++calls; });
-        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(STATUS).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(STATUS).size(), 1, GENEROUS_WAIT_MS);
         roundTrip();
         QCOMPARE(calls, 0);
         QCOMPARE(service.currentStatus(), 1);
@@ -215,7 +218,7 @@ private slots:
         int first = 0, second = 0;
         service.loadPushNotificationStatus([&] { ++first; });
         service.loadPushNotificationStatus([&] { ++second; });
-        QTRY_COMPARE_WITH_TIMEOUT(second, 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(second, 2, GENEROUS_WAIT_MS);
         QCOMPARE(first, 0);
     }
 
@@ -254,7 +257,7 @@ private slots:
         QVERIFY(service.currentStatus() == 0 || service.currentStatus() == 1);
         int calls = 0;
         service.togglePushNotificationStatus([&] { ++calls; });
-        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, GENEROUS_WAIT_MS);
         QCOMPARE(service.currentStatus(), after);
         QCOMPARE(web.requestsTo(TOGGLE).first().fields,
                  (Fields{{"cid", "c1"}, {"gameId", "1"}, {"deviceId", "00000"}, {"disable", disable}}));
@@ -268,12 +271,12 @@ private slots:
         PushNotificationService service;
         int calls = 0;
         service.loadPushNotificationStatus([&] { ++calls; });
-        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, GENEROUS_WAIT_MS);
         QCOMPARE(service.currentStatus(), 0);
         service.togglePushNotificationStatus([&] { ++calls; });
-        QTRY_COMPARE_WITH_TIMEOUT(calls, 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 2, GENEROUS_WAIT_MS);
         service.togglePushNotificationStatus([&] { ++calls; });
-        QTRY_COMPARE_WITH_TIMEOUT(calls, 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 3, GENEROUS_WAIT_MS);
         const QList<FakeWebService::Request> toggles = web.requestsTo(TOGGLE);
         QCOMPARE(toggles.size(), 2);
         QCOMPARE(toggles[0].field("disable"), QStringLiteral("1"));
@@ -287,7 +290,7 @@ private slots:
         service.setCurrentStatus(1);
         int calls = 0;
         service.togglePushNotificationStatus([&] { ++calls; });
-        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(TOGGLE).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(web.requestsTo(TOGGLE).size(), 1, GENEROUS_WAIT_MS);
         roundTrip();
         QCOMPARE(calls, 0);
         QCOMPARE(service.currentStatus(), 1);

@@ -1,6 +1,8 @@
+#include "BusyHolds.h"
 #include "FakeBrowser.h"
 #include "FakeWebService.h"
 #include "SceneTap.h"
+#include "TestWaits.h"
 
 #include "TabWindow.h"
 #include "platform/Platform.h"
@@ -87,6 +89,7 @@ private slots:
     void cleanup() {
         delete _scene;
         _scene = nullptr;
+        QCOMPARE(BusyHolds::leftOver(), 0);
     }
 
     void reelStops_data() {
@@ -139,7 +142,7 @@ private slots:
         QCOMPARE(_slot->reel(4)->offset(), 0.0);
         QCOMPARE(_slot->spinState(), SlotMachineWindow::Confirming);
         QCOMPARE(_slot->tryOutButton()->isEnabled(), true);
-        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(CONFIRM).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo(CONFIRM).size(), 1, GENEROUS_WAIT_MS);
     }
 
     void stopOffsets() {
@@ -177,7 +180,7 @@ private slots:
         _web->setReply(CONFIRM, reply);
         open(QStringLiteral("31_2_4_120"));
         spinToStop();
-        QTRY_COMPARE_WITH_TIMEOUT(int(_slot->spinState()), state, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(_slot->spinState()), state, GENEROUS_WAIT_MS);
         const auto sent = _web->requestsTo(CONFIRM);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().field("giftId"), QStringLiteral("31"));
@@ -206,7 +209,7 @@ private slots:
         _web->setStatus(CONFIRM, 500);
         open(QStringLiteral("5_3_2_450"));
         spinToStop();
-        QTRY_COMPARE_WITH_TIMEOUT(_lines, QStringList{"checkConnection"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_lines, QStringList{"checkConnection"}, GENEROUS_WAIT_MS);
         QCOMPARE(_slot->spinState(), SlotMachineWindow::Ready);
         QVERIFY(_slot->spinButton()->isEnabled());
         QVERIFY(_slot->tryOutButton()->isEnabled());
@@ -216,7 +219,7 @@ private slots:
         spinToStop();
         for (int c = 0; c < 4; ++c)
             QCOMPARE(_slot->reel(c)->shownValue(), QList<int>({3, 4, 5, 0}).at(c));
-        QTRY_COMPARE_WITH_TIMEOUT(_lines.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(_lines.size(), 2, GENEROUS_WAIT_MS);
         QCOMPARE(_lines.last(), QStringLiteral("updateUserData"));
         const auto sent = _web->requestsTo(CONFIRM);
         QCOMPARE(sent.size(), 2);
@@ -323,7 +326,7 @@ private slots:
         tap(_slot->spinButton());
         tap(_slot->backButton());
         QVERIFY(!root->screen(TabWindow::SLOT_MACHINE_WINDOW));
-        QTRY_VERIFY_WITH_TIMEOUT(!_slot, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_slot, GENEROUS_WAIT_MS);
         // Earlier screens dropped mid-spin post their own gifts; this one is gift 9.
         const auto posted = [this] {
             int n = 0;
@@ -333,7 +336,7 @@ private slots:
         };
         QCOMPARE(posted(), 0);
         // Posted when the last reel would have stopped; the reply reaches nobody.
-        QTRY_COMPARE_WITH_TIMEOUT(posted(), 1, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(posted(), 1, GENEROUS_WAIT_MS);
         QTest::qWait(50);
         QCOMPARE(posted(), 1);
         _scene->removeItem(root);

@@ -2,6 +2,7 @@
 #include "LineConnection.h"
 #include "Pictures.h"
 #include "Standin.h"
+#include "TestWaits.h"
 #include "WebService.h"
 
 #include "util/Base64.h"
@@ -51,7 +52,7 @@ struct Raw {
     QByteArray in;
     explicit Raw(quint16 port) {
         socket.connectToHost(QHostAddress::LocalHost, port);
-        socket.waitForConnected(3000);
+        socket.waitForConnected(GENEROUS_WAIT_MS);
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] { in.append(socket.readAll()); });
     }
     void send(const QByteArray &bytes) {
@@ -394,7 +395,7 @@ void tst_StandinService::socketSurvivesBadClients() {
     wrongTicket.send(QByteArray("auth nope nope\n") + QByteArray(1, '\0'));
     Raw noisy(port);
     noisy.send(lobbyTicket(cid));
-    QTRY_VERIFY_WITH_TIMEOUT(noisy.lines().value(0).startsWith("auth ok"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(noisy.lines().value(0).startsWith("auth ok"), GENEROUS_WAIT_MS);
     noisy.send(QByteArray("!!not base64!!\n") + QByteArray(1, '\0'));
     noisy.send(QByteArray(1, '\0'));
     noisy.line(QString(5000, 'a'));
@@ -407,29 +408,29 @@ void tst_StandinService::socketSurvivesBadClients() {
     const QString otherCid = post(s, "/mobile/login", form({{"email", "other"}, {"password", "pw"}})).mid(4);
     Raw chatter(port);
     chatter.send(lobbyTicket(otherCid));
-    QTRY_VERIFY_WITH_TIMEOUT(chatter.lines().value(0).startsWith("auth ok"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(chatter.lines().value(0).startsWith("auth ok"), GENEROUS_WAIT_MS);
     QByteArray burst;
     for (int i = 0; i <= LineConnection::MAX_LINES_PER_SECOND; ++i)
         burst += Raw::message(QStringLiteral("chat spam"));
     chatter.send(burst);
 
-    QTRY_VERIFY_WITH_TIMEOUT(flood.gone(), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(chatter.gone(), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(badAuth.gone(), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(wrongTicket.gone(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(flood.gone(), GENEROUS_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(chatter.gone(), GENEROUS_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(badAuth.gone(), GENEROUS_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(wrongTicket.gone(), GENEROUS_WAIT_MS);
     QVERIFY(wrongTicket.lines().contains("auth error"));
 
     // The one who spoke nonsense is still served, and so is a newcomer.
     QVERIFY(!noisy.gone());
     Raw good(port);
     good.send(lobbyTicket(cid));
-    QTRY_VERIFY_WITH_TIMEOUT(good.lines().value(0).startsWith("auth ok"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(good.lines().value(0).startsWith("auth ok"), GENEROUS_WAIT_MS);
     QVERIFY(good.lines().contains("eAici demo 5000 x ro 3 1"));
     QVERIFY(good.lines().contains("creeaza 1 0 20 t 10"));
     good.line(QStringLiteral("chat hello  there"));
-    QTRY_VERIFY_WITH_TIMEOUT(good.lines().contains("chat demo: hello  there"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(good.lines().contains("chat demo: hello  there"), GENEROUS_WAIT_MS);
     // The second lobby connection of the same user replaced the first.
-    QTRY_VERIFY_WITH_TIMEOUT(noisy.gone(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(noisy.gone(), GENEROUS_WAIT_MS);
 }
 
 QTEST_MAIN(tst_StandinService)

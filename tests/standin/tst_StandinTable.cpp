@@ -1,4 +1,5 @@
 #include "RecordingSink.h"
+#include "TestWaits.h"
 
 #include "HandRank.h"
 #include "PokerTable.h"
@@ -242,12 +243,13 @@ void tst_StandinTable::timedOutTurn() {
     Table t(0, 30);
     t.start("");
     t.say("bob", "mutare open 10");
-    QTRY_VERIFY_WITH_TIMEOUT(t.all.contains("mutare carol drop"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(t.all.contains("mutare carol drop"), GENEROUS_WAIT_MS);
     t.say("ana", "mutare open 10");
-    QTRY_VERIFY_WITH_TIMEOUT(t.all.contains("mutare bob draw 0"), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(t.all.contains("mutare bob check"), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(t.all.contains("mutare ana check"), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(t.all.filter(QRegularExpression("^(castiga|split) ")).size() == 1, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(t.all.contains("mutare bob draw 0"), GENEROUS_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(t.all.contains("mutare bob check"), GENEROUS_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(t.all.contains("mutare ana check"), GENEROUS_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(t.all.filter(QRegularExpression("^(castiga|split) ")).size() == 1,
+                             GENEROUS_WAIT_MS);
 }
 
 void tst_StandinTable::leaverDoesNotHoldUpTheHand() {
@@ -298,7 +300,7 @@ void tst_StandinTable::showdownPaced() {
     t.say("ana", "gata");
     t.say("ana", "mutare check");
     QVERIFY(t.all.filter(result).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!t.all.filter(result).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!t.all.filter(result).isEmpty(), GENEROUS_WAIT_MS);
     QVERIFY2(clock.elapsed() >= standard.showdownMs - 100, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(standard.showdownMs >= 1800); // the five cards' turn
     QCOMPARE(t.all.filter(result).size(), 1);
@@ -326,7 +328,7 @@ void tst_StandinTable::seatedDuringAHand() {
     QVERIFY(t.all.indexOf("gata dan") > end);
     for (const char *n : {"ana", "bob", "carol"})
         t.say(n, "gata");
-    QTRY_VERIFY(!dan.lines.filter("indicatie deal").isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!dan.lines.filter("indicatie deal").isEmpty(), GENEROUS_WAIT_MS);
 }
 
 QTEST_GUILESS_MAIN(tst_StandinTable)

@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 
 QString RenderToPng::outputPath(const QString &fileName) {
     const QString dir = QStringLiteral(POKER_TEST_OUTPUT_DIR);
@@ -27,7 +28,12 @@ QString RenderToPng::scene(QGraphicsScene *scene, const QRectF &rect, const QStr
         scene->render(&painter, QRectF(QPointF(0, 0), pixels), rect, Qt::IgnoreAspectRatio);
     }
     const QString path = outputPath(fileName);
-    return image.save(path, "PNG") ? path : QString();
+    return save(image, path) ? path : QString();
+}
+
+bool RenderToPng::save(const QImage &image, const QString &path) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
 
 QString RenderToPng::item(QGraphicsItem *item, const QString &fileName, const QColor &background,

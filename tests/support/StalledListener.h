@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestWaits.h"
+
 #include <QHostAddress>
 #include <QTcpSocket>
 
@@ -24,7 +26,7 @@ public:
             return;
         _port = ntohs(address.sin_port);
         _filler.connectToHost(QHostAddress::LocalHost, _port);
-        if (!_filler.waitForConnected(5000)) _port = 0;
+        if (!_filler.waitForConnected(GENEROUS_WAIT_MS)) _port = 0;
     }
     ~StalledListener() {
         _filler.abort();

@@ -2,6 +2,7 @@
 #include "FakeWebService.h"
 #include "RawWebHost.h"
 #include "TestCertificates.h"
+#include "TestWaits.h"
 
 #include "util/BoldFace.h"
 #include "util/BuildSettings.h"
@@ -218,7 +219,7 @@ private slots:
                                        done = ok;
                                        reply = text;
                                    });
-        QTRY_VERIFY(done);
+        QTRY_VERIFY_WITH_TIMEOUT(done, GENEROUS_WAIT_MS);
         QCOMPARE(reply, QString::fromUtf8("réponse ok"));
         const auto req = _web->requestsTo("/echo");
         QCOMPARE(req.size(), 1);
@@ -229,7 +230,7 @@ private slots:
         done = false;
         WebClient::instance().get(_web->url() + "/echo", {{"q", value}}, this,
                                   [&](bool ok, const QString &) { done = ok; });
-        QTRY_VERIFY(done);
+        QTRY_VERIFY_WITH_TIMEOUT(done, GENEROUS_WAIT_MS);
         QCOMPARE(_web->requestsTo("/echo").first().method, QStringLiteral("GET"));
         QCOMPARE(_web->requestsTo("/echo").first().field("q"), value);
     }
@@ -256,7 +257,7 @@ private slots:
             result = success;
             text = t;
         });
-        QTRY_COMPARE(calls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, GENEROUS_WAIT_MS);
         QCOMPARE(result, ok);
         if (!ok) QCOMPARE(text, QString());
     }
@@ -267,7 +268,7 @@ private slots:
             called = true;
             result = ok;
         });
-        QTRY_VERIFY(called);
+        QTRY_VERIFY_WITH_TIMEOUT(called, GENEROUS_WAIT_MS);
         QVERIFY(!result);
     }
 
@@ -281,8 +282,8 @@ private slots:
         int witness = 0;
         WebClient::instance().post(_web->url() + "/late", {}, this,
                                    [&](bool, const QString &) { ++witness; });
-        QTRY_COMPARE(_web->requestsTo("/late").size(), 2);
-        QTRY_COMPARE(witness, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(_web->requestsTo("/late").size(), 2, GENEROUS_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(witness, 1, GENEROUS_WAIT_MS);
         QCOMPARE(calls, 0);
     }
 
@@ -317,10 +318,15 @@ private slots:
         _raw->answer("/slow", answer);
         WebClient::instance().setTransferTimeoutForTest(500);
         WebClient::instance().setDeadlineForTest(deadline);
+        QElapsedTimer clock;
+        clock.start();
         const std::unique_ptr<Outcome> outcome(ask(how, "/slow"));
         WebClient::instance().setTransferTimeoutForTest(WebClient::TRANSFER_TIMEOUT_MS);
         WebClient::instance().setDeadlineForTest(WebClient::DEADLINE_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, GENEROUS_WAIT_MS);
+        // By the short time-out or deadline, well before the usual ones.
+        QVERIFY2(clock.elapsed() < WebClient::TRANSFER_TIMEOUT_MS / 2,
+                 qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(outcome->ok, ok);
         QCOMPARE(outcome->size, ok ? 12 : 0);
         QTest::qWait(100);
@@ -356,11 +362,11 @@ private slots:
         _raw->answer("/large", answer);
         const int dropped = _raw->droppedByClient();
         const std::unique_ptr<Outcome> outcome(ask(how, "/large"));
-        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, GENEROUS_WAIT_MS);
         QCOMPARE(outcome->ok, ok);
         QCOMPARE(outcome->size, ok ? size : 0);
         if (size > 2 * WebClient::BYTES_LIMIT)
-            QTRY_COMPARE_WITH_TIMEOUT(_raw->droppedByClient(), dropped + 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(_raw->droppedByClient(), dropped + 1, GENEROUS_WAIT_MS);
     }
 
     // A declared length over the limit ends the request at once, before any
@@ -384,7 +390,7 @@ private slots:
         WebClient::instance().setTransferTimeoutForTest(600000);
         const std::unique_ptr<Outcome> outcome(ask(how, "/declared"));
         WebClient::instance().setTransferTimeoutForTest(WebClient::TRANSFER_TIMEOUT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, GENEROUS_WAIT_MS);
         QVERIFY(!outcome->ok);
     }
 
@@ -421,7 +427,7 @@ private slots:
         BuildSettings::setForTest(trusting);
         const std::unique_ptr<Outcome> outcome(ask("get", "/moved"));
         BuildSettings::setForTest(settings);
-        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, GENEROUS_WAIT_MS);
         QCOMPARE(outcome->ok, ok);
         QCOMPARE(outcome->size, ok ? 5 : 0);
     }

@@ -1,5 +1,6 @@
 #include "HeaderWindow.h"
 #include "TableHarness.h"
+#include "TestWaits.h"
 #include "game/joc/ChatManager.h"
 #include "game/joc/ChatRules.h"
 #include "game/joc/components/ChatContainer.h"
@@ -500,7 +501,8 @@ private slots:
         // The unread counter: a 30 x 30 text at (17,385) that takes no taps.
         TextBox *unread = t.router->unreadLabel();
         QCOMPARE(t.router->unreadText(), QStringLiteral("2")); // the join notice and the chat line
-        QTRY_COMPARE_WITH_TIMEOUT(unread->text(), QStringLiteral("2"), 20000); // drawn on the next turn
+        QTRY_COMPARE_WITH_TIMEOUT(unread->text(), QStringLiteral("2"),
+                                  GENEROUS_WAIT_MS); // drawn on the next turn
         QCOMPARE(unread->pos(), QPointF(17, 385));
         QCOMPARE(QSizeF(unread->width(), unread->height()), QSizeF(30, 30));
         QCOMPARE(unread->acceptedMouseButtons(), Qt::NoButton);
@@ -515,7 +517,7 @@ private slots:
         QCOMPARE(t.sent.last(), QStringLiteral("chat hello bob"));
         t.feed({"chat me: hello bob", "chat [system]: {server_message_won_pot,bob,120}"});
         // The open list lays its new lines out on the next turn.
-        QTRY_COMPARE_WITH_TIMEOUT(panel->list(ChatManager::AllTab)->laidOut(), qint64(4), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->list(ChatManager::AllTab)->laidOut(), qint64(4), GENEROUS_WAIT_MS);
         QVERIFY(!RenderToPng::scene(_scene, QRectF(0, 0, 800, 480), "chat/table-with-chat.png").isEmpty());
         t.router->toggleChat();
         QVERIFY(!panel->isVisible());
@@ -541,7 +543,7 @@ private slots:
         QSignalSpy redraws(unread->document(), &QTextDocument::contentsChanged);
         for (int i = 0; i < 500; ++i)
             t.feed(QString("chat bob: line %1").arg(i));
-        QTRY_COMPARE_WITH_TIMEOUT(unread->text(), QStringLiteral("500"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(unread->text(), QStringLiteral("500"), GENEROUS_WAIT_MS);
         QCOMPARE(redraws.size(), 1);
         t.router->cleanUp();
         _scene->removeItem(t.router.get());
@@ -604,7 +606,8 @@ private slots:
         };
         for (const QString &l : talk)
             _chat->addToChat(l);
-        QTRY_COMPARE_WITH_TIMEOUT(_chat->list(ChatManager::AllTab)->laidOut(), qint64(talk.size()), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(_chat->list(ChatManager::AllTab)->laidOut(), qint64(talk.size()),
+                                  GENEROUS_WAIT_MS);
         const QRectF area(0, 220, 420, 220);
         QString path = RenderToPng::scene(_scene, area, "chat/tab-toate.png", QColor(0x1F6B3A), 2);
         QVERIFY(!path.isEmpty());

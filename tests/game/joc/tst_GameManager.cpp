@@ -1,4 +1,5 @@
 #include "TableHarness.h"
+#include "TestWaits.h"
 
 #include "quarlixPoker.h"
 #include "util/Lang.h"
@@ -26,7 +27,7 @@ private slots:
         QVERIFY(t.gm()->readyTimer()->isActive());
         QCOMPARE(t.gm()->readyTimer()->interval(), 5000);
         t.gm()->readyTimer()->start(1);
-        QTRY_COMPARE_WITH_TIMEOUT(t.sent, QStringList{"gata"}, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(t.sent, QStringList{"gata"}, GENEROUS_WAIT_MS);
         t.sent.clear();
 
         struct Step {
@@ -218,7 +219,7 @@ private slots:
             QVERIFY(t.gm()->drawTimer()->isActive());
             QCOMPARE(t.gm()->drawTimer()->interval(), 2500);
             t.gm()->drawTimer()->start(1);
-            QTRY_COMPARE_WITH_TIMEOUT(t.sent, QStringList{expected}, 2000);
+            QTRY_COMPARE_WITH_TIMEOUT(t.sent, QStringList{expected}, GENEROUS_WAIT_MS);
             return;
         }
         t.gm()->onCommand(QStringLiteral("timeout"));

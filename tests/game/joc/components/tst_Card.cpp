@@ -1,4 +1,5 @@
 #include "game/joc/components/Card.h"
+#include "support/RenderToPng.h"
 
 #include <QDir>
 #include <QGraphicsScene>
@@ -158,8 +159,7 @@ void tst_Card::allFacesPicture() {
     QPainter painter(&image);
     scene.render(&painter, QRectF(QPointF(0, 0), area.size() * 2), area);
     painter.end();
-    QDir().mkpath(QStringLiteral(POKER_TEST_OUTPUT_DIR));
-    QVERIFY(image.save(QStringLiteral(POKER_TEST_OUTPUT_DIR "/cards.png")));
+    QVERIFY(RenderToPng::save(image, RenderToPng::outputPath(QStringLiteral("cards.png"))));
 }
 
 QTEST_MAIN(tst_Card)

@@ -1,3 +1,4 @@
+#include "TestWaits.h"
 #include "game/joc/GameProperties.h"
 #include "game/joc/components/CustomTimer.h"
 
@@ -136,7 +137,7 @@ private slots:
         CustomTimer timer;
         QSignalSpy events(&timer, &CustomTimer::gameEvent);
         timer.startTimer();
-        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, GENEROUS_WAIT_MS);
         QVERIFY(!timer.isVisible());
     }
 };

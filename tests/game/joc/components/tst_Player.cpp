@@ -1,5 +1,6 @@
 #include "EventLog.h"
 #include "SceneInput.h"
+#include "TestWaits.h"
 #include "game/joc/GameProperties.h"
 #include "game/joc/GameStates.h"
 #include "game/joc/components/Card.h"
@@ -139,7 +140,8 @@ private slots:
         p->setAction(QStringLiteral("bets"));
         QVERIFY(p->isActionShown());
         QCOMPARE(p->actionText(), QStringLiteral("bets"));
-        QTRY_VERIFY_WITH_TIMEOUT(p->actionTimer()->remainingTime() < Player::ActionMs - 400, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(p->actionTimer()->remainingTime() < Player::ActionMs - 400,
+                                 GENEROUS_WAIT_MS);
         // A second text restarts the full 3 s from its own arrival.
         p->setAction(QStringLiteral("raise"));
         QVERIFY2(p->actionTimer()->remainingTime() > Player::ActionMs - 100,
@@ -348,7 +350,7 @@ private slots:
         // The neutral avatar holds the slot until the picture has come.
         QVERIFY(other->isAvatarShown());
         QVERIFY(!own->isAvatarShown());
-        QTRY_VERIFY_WITH_TIMEOUT(!other->picture()->pixmap().isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!other->picture()->pixmap().isNull(), GENEROUS_WAIT_MS);
         QCOMPARE(other->picture()->pixmap().size(), QSize(70, 70));
         QVERIFY(!other->isAvatarShown());
         QCOMPARE(site.requests, QList<QByteArray>{"userName=a%2Bb%26c"});
@@ -363,7 +365,7 @@ private slots:
         // An address that is not http(s) is never fetched.
         site.reply = QStringLiteral("file:///etc/hostname");
         Player *third = seat(QStringLiteral("carl"), false);
-        QTRY_COMPARE_WITH_TIMEOUT(site.requests.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(site.requests.size(), 2, GENEROUS_WAIT_MS);
         QCOMPARE(site.pictureLoads, 1);
         QVERIFY(third->picture()->pixmap().isNull());
         QVERIFY(third->isAvatarShown());
@@ -379,7 +381,7 @@ private slots:
         QSize decoded;
         UserPictureRequest::load(QStringLiteral("ana"), &receiver,
                                  [&decoded](const QPixmap &picture) { decoded = picture.size(); });
-        QTRY_VERIFY_WITH_TIMEOUT(decoded.isValid(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(decoded.isValid(), GENEROUS_WAIT_MS);
         const int side = qCeil(70 * PictureLoader::largestSurfaceScale());
         QCOMPARE(decoded, QSize(side, side));
     }
