@@ -5,6 +5,7 @@
 // the event loop, with the panel hidden (as it starts) and shown. After the
 // flood one state line: it must be applied once its bytes have been read.
 // An optional argument sets the number of chat lines (200000).
+#include "AcceptingServer.h"
 #include "BenchLoop.h"
 #include "LoopbackServers.h"
 #include "TabWindow.h"
@@ -131,14 +132,7 @@ int main(int argc, char **argv) {
     report("table chat flood mid-hand, panel hidden", lines, tableFlood(lines, false));
     report("table chat flood mid-hand, panel shown", lines, tableFlood(lines, true));
 
-    // A socket server that only accepts, so the lobby's connection stands.
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    BuildSettings s = BuildSettings::defaults();
-    s.socketHost = QStringLiteral("127.0.0.1");
-    s.socketPort = server.serverPort();
-    s.siteUrl = s.staticUrl = QStringLiteral("http://127.0.0.1:1");
-    BuildSettings::setForTest(s);
+    const AcceptingServer server;
     auto *root = new quarlixPoker;
     GameView view(root);
     view.resize(800, 480);

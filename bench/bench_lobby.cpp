@@ -1,6 +1,7 @@
 // The lobby of a busy room, drawn through the entry object and the window at
 // 1280 x 720: a room of 100 tables and 500 players online built from server
 // words up to its first painted frame, and the frames of a carousel drag.
+#include "AcceptingServer.h"
 #include "BenchLoop.h"
 #include "TabWindow.h"
 #include "game/SocketManager.h"
@@ -47,14 +48,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     Lang::populateLang(Lang::EN_LANG);
-    // A socket server that only accepts, so the lobby's connection stands.
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    BuildSettings s = BuildSettings::defaults();
-    s.socketHost = QStringLiteral("127.0.0.1");
-    s.socketPort = server.serverPort();
-    s.siteUrl = s.staticUrl = QStringLiteral("http://127.0.0.1:1");
-    BuildSettings::setForTest(s);
+    const AcceptingServer server;
 
     auto *root = new quarlixPoker;
     GameView view(root);
@@ -86,8 +80,8 @@ int main(int argc, char **argv) {
             build.push_back(ms);
     }
     std::printf("room of 100 tables and 500 players, %lld words to the first frame at 1280x720: "
-                "median %.2f ms, first %.2f ms (target < 50 ms)\n",
-                static_cast<long long>(words.size()), median(build), cold);
+                "median %.2f ms, first %.2f ms (goal median < 50 ms: %s)\n",
+                static_cast<long long>(words.size()), median(build), cold, median(build) < 50 ? "met" : "MISSED");
 
     auto *lobby = static_cast<LobbyWindow *>(root->screen(TabWindow::ROOM_WINDOW));
     partide::TableManager *carousel = lobby->displayManager()->tableManager();

@@ -92,7 +92,8 @@ int main(int argc, char **argv) {
         median <= 1.0 ? "met" : "MISSED");
     // The processor time of all the process's threads: what a frame costs
     // however busy the machine is with other work.
-    std::printf("table frame processor time: median %.3f ms\n", cpu[cpu.size() / 2]);
+    std::printf("table frame processor time: median %.3f ms (goal median <= 1 ms: %s)\n", cpu[cpu.size() / 2],
+                cpu[cpu.size() / 2] <= 1.0 ? "met" : "MISSED");
     const QByteArray png = qgetenv("POKER_BENCH_FRAME_PNG"); // where to keep the last frame for a look
     if (!png.isEmpty()) frame.save(QString::fromLocal8Bit(png));
     table->closeConnections();

@@ -30,27 +30,22 @@ public:
         });
         _server.route(QStringLiteral("/pic.png"), [this] {
             ++pictureLoads;
-            QImage image(40, 40, QImage::Format_ARGB32);
-            image.fill(Qt::red);
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
-            return QHttpServerResponse(QByteArrayLiteral("image/png"), png);
+            return png(QSize(40, 40), Qt::red);
         });
-        _server.route(QStringLiteral("/large.png"), [] {
-            QImage image(900, 600, QImage::Format_RGB32);
-            image.fill(Qt::blue);
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
-            return QHttpServerResponse(QByteArrayLiteral("image/png"), png);
-        });
+        _server.route(QStringLiteral("/large.png"), [] { return png(QSize(900, 600), Qt::blue); });
         port = _server.listen(QHostAddress::LocalHost, 0);
         BuildSettings settings = BuildSettings::defaults();
         settings.siteUrl = address(QString());
         BuildSettings::setForTest(settings);
+    }
+    static QHttpServerResponse png(const QSize &size, const QColor &color) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(color);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return QHttpServerResponse(QByteArrayLiteral("image/png"), bytes);
     }
     QString address(const QString &path) const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
