@@ -107,7 +107,9 @@ void RawWebHost::respond(QTcpSocket *socket, const QString &path) {
     case Kind::Stream:
         // Written as the client takes it, so the host holds a few chunks at most.
         socket->write(head(200, a.declareLength ? length(a.size) : QByteArray()));
+        ++_streamsOpen;
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            --_streamsOpen;
             if (socket->property("left").toLongLong() > 0) ++_dropped;
         });
         socket->setProperty("left", a.size);

@@ -39,6 +39,8 @@ public:
     void answer(const QString &path, const Answer &answer) { _answers.insert(path, answer); }
     // Connections the client has closed before the host was done with them.
     int droppedByClient() const { return _dropped; }
+    // Streams whose connection has not closed yet.
+    int streamsOpen() const { return _streamsOpen; }
     qint64 streamedBytes() const { return _streamed; }
 
 protected:
@@ -51,6 +53,7 @@ private:
 
     QHash<QString, Answer> _answers;
     int _dropped = 0;
+    int _streamsOpen = 0;
     qint64 _streamed = 0;
     QSslCertificate _certificate;
     QSslKey _key;

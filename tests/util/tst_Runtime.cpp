@@ -360,6 +360,8 @@ private slots:
         answer.size = size;
         answer.declareLength = declared;
         _raw->answer("/large", answer);
+        // An earlier row's dropped connection may reach the host late.
+        QTRY_COMPARE_WITH_TIMEOUT(_raw->streamsOpen(), 0, GENEROUS_WAIT_MS);
         const int dropped = _raw->droppedByClient();
         const std::unique_ptr<Outcome> outcome(ask(how, "/large"));
         QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, GENEROUS_WAIT_MS);
