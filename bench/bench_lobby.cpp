@@ -81,7 +81,8 @@ int main(int argc, char **argv) {
     }
     std::printf("room of 100 tables and 500 players, %lld words to the first frame at 1280x720: "
                 "median %.2f ms, first %.2f ms (goal median < 50 ms: %s)\n",
-                static_cast<long long>(words.size()), median(build), cold, median(build) < 50 ? "met" : "MISSED");
+                static_cast<long long>(words.size()), median(build), cold,
+                median(build) < 50 ? "met" : "MISSED");
 
     auto *lobby = static_cast<LobbyWindow *>(root->screen(TabWindow::ROOM_WINDOW));
     partide::TableManager *carousel = lobby->displayManager()->tableManager();

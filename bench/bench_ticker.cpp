@@ -137,10 +137,15 @@ int main(int argc, char **argv) {
         "news ticker at 1280x720: %.2f %% of a core at 60 Hz while scrolling (goal < 2 %%: %s); measured "
         "%.2f %% at %.1f frames/s, %.0f paints/s\n",
         share, share < 2.0 ? "met" : "MISSED", scrolling, fps, paints / double(windows));
-    std::printf("idle room list: %.2f %% of a core, frame ticker %s, %d paints in 2 s\n", idle,
-                idleQuiet ? "stopped" : "STILL RUNNING", idlePaints);
-    std::printf("for scale, an empty 60 Hz tick: %.2f %% of a core (load average %.1f on %d cores)\n",
-                tickOnly, load[0], QThread::idealThreadCount());
+    std::printf(
+        "idle room list: %.2f %% of a core, frame ticker %s, %d paints in 2 s (goal ticker stopped and no "
+        "paints: %s)\n",
+        idle, idleQuiet ? "stopped" : "STILL RUNNING", idlePaints,
+        idleQuiet && idlePaints == 0 ? "met" : "MISSED");
+    std::printf(
+        "for scale, an empty 60 Hz tick: %.2f %% of a core (load average %.1f on %d cores) (no goal: for "
+        "scale)\n",
+        tickOnly, load[0], QThread::idealThreadCount());
     host->cleanUp();
     return idleQuiet ? 0 : 1;
 }
