@@ -45,10 +45,14 @@ QByteArray FakePictureHost::pngOf(int width, int height, const QColor &colour) {
 }
 
 QByteArray FakePictureHost::png(const QImage &image) {
+    return encoded(image, "PNG");
+}
+
+QByteArray FakePictureHost::encoded(const QImage &image, const char *format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
 }
 

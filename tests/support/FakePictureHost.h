@@ -30,6 +30,8 @@ public:
     // A coloured disc of the size, as PNG bytes.
     static QByteArray pngOf(int width, int height, const QColor &colour);
     static QByteArray png(const QImage &image);
+    // The image's file in the format Qt names ("PNG", "JPEG", "BMP" ...).
+    static QByteArray encoded(const QImage &image, const char *format);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;

@@ -16,7 +16,6 @@
 #include "util/WebClient.h"
 #include "util/XmlDoc.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -507,13 +506,7 @@ private slots:
         QTest::addColumn<QSize>("decoded");
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
-        const auto saved = [&image](const char *format) {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, format);
-            return bytes;
-        };
+        const auto saved = [&image](const char *format) { return FakePictureHost::encoded(image, format); };
         // Qt writes no GIF: one pixel, as the smallest files of the kind are made.
         const QByteArray gif =
             QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c0000"

@@ -1,4 +1,5 @@
 #include "EventLog.h"
+#include "FakePictureHost.h"
 #include "SceneInput.h"
 #include "TestWaits.h"
 #include "game/joc/GameProperties.h"
@@ -11,7 +12,6 @@
 #include "util/BuildSettings.h"
 #include "util/PictureLoader.h"
 
-#include <QBuffer>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QHttpServer>
@@ -41,11 +41,7 @@ public:
     static QHttpServerResponse png(const QSize &size, const QColor &color) {
         QImage image(size, QImage::Format_ARGB32);
         image.fill(color);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return QHttpServerResponse(QByteArrayLiteral("image/png"), bytes);
+        return QHttpServerResponse(QByteArrayLiteral("image/png"), FakePictureHost::png(image));
     }
     QString address(const QString &path) const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
