@@ -11,7 +11,6 @@
 #include <QBrush>
 #include <QPen>
 #include <QGraphicsRectItem>
-#include <QTimer>
 #include "util/TextBox.h"
 #include "util/Util.h"
 #include <cmath>
@@ -51,13 +50,7 @@ void DisplayManager::addToChat(const QString &line, bool counted) {
     emit chatAdded(line, counted);
     if (counted && !_chatVisible) {
         ++_unread;
-        // A burst of lines redraws the counter once, on the next turn.
-        if (_unreadPending) return;
-        _unreadPending = true;
-        QTimer::singleShot(0, this, [this] {
-            _unreadPending = false;
-            showUnread();
-        });
+        _unreadSoon.ask();
     }
 }
 

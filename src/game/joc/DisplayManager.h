@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/BaseWindow.h"
+#include "util/NextTurn.h"
 
 class GameManager;
 namespace joc {
@@ -68,7 +69,8 @@ private:
     bool _handStartSeen = false;
     bool _chatVisible = false;
     int _unread = 0;
-    bool _unreadPending = false;
+    // A burst of lines redraws the counter once.
+    NextTurn _unreadSoon{this, [this] { showUnread(); }};
     TextBox *_unreadLabel = nullptr;
     HitArea *_chatTap = nullptr;
     HitArea *_menuTap = nullptr;

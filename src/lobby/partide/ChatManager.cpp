@@ -12,7 +12,6 @@
 #include <QGraphicsRectItem>
 #include <QLineEdit>
 #include <QPen>
-#include <QTimer>
 #include <utility>
 
 namespace partide {
@@ -87,12 +86,7 @@ void ChatManager::addToChat(const QString &line) {
     _column.add(line);
     if (line.contains(QLatin1Char(':')) && ChatRules::isSystemSender(ChatRules::senderOf(line)))
         _systemWaiting = true;
-    if (!isVisible() || _layoutPending) return;
-    _layoutPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _layoutPending = false;
-        if (isVisible()) layOut();
-    });
+    if (isVisible()) _layoutSoon.ask();
 }
 
 void ChatManager::layOut() {

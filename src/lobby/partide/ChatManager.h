@@ -5,6 +5,7 @@
 #include "game/joc/ChatRules.h"
 #include "util/BaseWindow.h"
 #include "util/DragScroll.h"
+#include "util/NextTurn.h"
 
 #include <QList>
 #include <QStringList>
@@ -81,7 +82,9 @@ private:
     ChatColumn<ChatElement> _column{5};
     // A system line came since the last layout: the list goes to its end.
     bool _systemWaiting = false;
-    bool _layoutPending = false;
+    NextTurn _layoutSoon{this, [this] {
+                             if (isVisible()) layOut();
+                         }};
     QGraphicsRectItem *_window = nullptr;
     QGraphicsObject *_content = nullptr;
     ScrollBar *_scrollbar = nullptr;

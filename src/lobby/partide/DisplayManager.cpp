@@ -19,7 +19,6 @@
 #include <QGraphicsRectItem>
 #include <QPainterPath>
 #include <QPen>
-#include <QTimer>
 #include <initializer_list>
 
 namespace partide {
@@ -193,13 +192,7 @@ void DisplayManager::showChatMessage(const QString &text) {
     _chatManager->addToChat(text);
     if (_chatManager->isVisible()) return;
     _unread = _unread.isEmpty() ? QStringLiteral("1") : QString::number(_unread.toInt() + 1);
-    // A burst of lines redraws the count once, on the next turn.
-    if (_unreadPending) return;
-    _unreadPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _unreadPending = false;
-        showUnread();
-    });
+    _unreadSoon.ask();
 }
 
 void DisplayManager::refreshDisplay() {

@@ -2,6 +2,7 @@
 
 #include "lobby/partide/TableOptions.h"
 #include "util/BaseWindow.h"
+#include "util/NextTurn.h"
 
 #include <QStringList>
 
@@ -86,7 +87,8 @@ private:
     HitArea *_iconTap = nullptr;
     QGraphicsRectItem *_tableMask = nullptr;
     QString _unread;
-    bool _unreadPending = false;
+    // A burst of lines redraws the count once.
+    NextTurn _unreadSoon{this, [this] { showUnread(); }};
 };
 
 } // namespace partide

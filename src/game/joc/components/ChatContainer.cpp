@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QPen>
-#include <QTimer>
 
 namespace joc {
 
@@ -40,12 +39,7 @@ void ChatContainer::build() {
 
 void ChatContainer::addToChat(const QString &line) {
     _column.add(line);
-    if (!_content || !isVisible() || _layoutPending) return;
-    _layoutPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _layoutPending = false;
-        if (isVisible()) layOut();
-    });
+    if (_content && isVisible()) _layoutSoon.ask();
 }
 
 void ChatContainer::layOut() {

@@ -3,6 +3,7 @@
 #include "game/joc/ChatColumn.h"
 #include "util/BaseWindow.h"
 #include "util/DragScroll.h"
+#include "util/NextTurn.h"
 
 #include <QList>
 
@@ -57,7 +58,9 @@ private:
     QGraphicsObject *_content = nullptr;
     CustomScrollbar *_scrollbar = nullptr;
     ChatColumn<ChatElement> _column;
-    bool _layoutPending = false;
+    NextTurn _layoutSoon{this, [this] {
+                             if (isVisible()) layOut();
+                         }};
     DragScroll _drag;
 };
 
