@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
@@ -59,68 +60,31 @@ QList<qsizetype> runBreaks(const QString &text) {
     return breaks;
 }
 
-QString withBreaks(const QString &text, const QList<qsizetype> &at) {
-    QString out;
-    out.reserve(text.size() + at.size());
-    qsizetype from = 0;
-    for (const qsizetype i : at) {
-        out += QStringView(text).mid(from, i - from);
-        out += RunBreak;
-        from = i;
-    }
-    out += QStringView(text).mid(from);
-    return out;
+// Gives the long runs of each block their breaks, in the document as Qt
+// read it, so that markup, entities and line breaks count as they show. One
+// edit, unrecorded, and none for ordinary text: the layout hears of it once
+// at most. Whether any was given.
+bool breakLongRuns(QTextDocument *document) {
+    QList<std::pair<int, QList<qsizetype>>> wanted; // a block's position, its breaks
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next())
+        if (QList<qsizetype> breaks = runBreaks(block.text()); !breaks.isEmpty())
+            wanted.append({block.position(), std::move(breaks)});
+    if (wanted.isEmpty()) return false;
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    // From the end, so the places still to come stay where they were.
+    for (auto block = wanted.crbegin(); block != wanted.crend(); ++block)
+        for (auto at = block->second.crbegin(); at != block->second.crend(); ++at) {
+            cursor.setPosition(block->first + int(*at));
+            cursor.insertText(RunBreak);
+        }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+    return true;
 }
 
-// Walks our markup's text as it is laid out, handing each character with
-// where it stands in the markup. A line break or a block is a line separator;
-// an entity is one character.
-template <typename Shown> void walkMarkup(const QString &html, Shown shown) {
-    static const QStringList breaking{"br", "p",   "div", "li", "ul", "ol", "tr", "td", "th",  "table",
-                                      "hr", "img", "h1",  "h2", "h3", "h4", "h5", "h6", "pre", "blockquote"};
-    const qsizetype n = html.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = html[i];
-        if (c == QLatin1Char('<')) {
-            qsizetype end = i + 1;
-            QChar quote;
-            for (; end < n; ++end) {
-                const QChar d = html[end];
-                if (!quote.isNull()) {
-                    if (d == quote) quote = QChar();
-                } else if (d == QLatin1Char('"') || d == QLatin1Char('\'')) {
-                    quote = d;
-                } else if (d == QLatin1Char('>')) {
-                    break;
-                }
-            }
-            qsizetype name = i + 1;
-            if (name < n && html[name] == QLatin1Char('/')) ++name;
-            qsizetype nameEnd = name;
-            while (nameEnd < end && html[nameEnd].isLetterOrNumber())
-                ++nameEnd;
-            if (breaking.contains(QStringView(html).mid(name, nameEnd - name).toString().toLower()))
-                shown(QChar(QChar::LineSeparator), i);
-            i = end + 1;
-            continue;
-        }
-        if (c == QLatin1Char('&')) {
-            qsizetype semi = i + 1;
-            while (semi < n && semi - i <= 10 && html[semi] != QLatin1Char(';'))
-                ++semi;
-            if (semi < n && html[semi] == QLatin1Char(';')) {
-                // A blank only when it is a space; a letter like any other else.
-                const QStringView ref = QStringView(html).mid(i + 1, semi - i - 1);
-                shown(ref == QLatin1String("#32") || ref == QLatin1String("#x20") ? QChar(u' ') : c, i);
-                i = semi + 1;
-                continue;
-            }
-        }
-        shown(c, i);
-        ++i;
-    }
-}
 } // namespace
 
 TextBox::TextBox(qreal width, qreal height, bool embedFonts, const TextFormat &format, bool selectable,
@@ -135,9 +99,8 @@ TextBox::TextBox(qreal width, qreal height, bool embedFonts, const TextFormat &f
 
 void TextBox::setText(const QString &text) {
     _html.clear();
-    const QList<qsizetype> breaks = runBreaks(text);
-    _runBreaks = !breaks.isEmpty();
-    setPlainText(_runBreaks ? withBreaks(text, breaks) : text);
+    setPlainText(text);
+    _runBreaks = breakLongRuns(document());
     applyLayout();
 }
 
@@ -150,19 +113,8 @@ QString TextBox::text() const {
 
 void TextBox::setHtmlText(const QString &html) {
     _html = html;
-    QString shown;
-    walkMarkup(html, [&shown](QChar c, qsizetype) { shown += c; });
-    QList<qsizetype> breaks = runBreaks(shown);
-    _runBreaks = !breaks.isEmpty();
-    if (_runBreaks) {
-        // Where each break falls in the markup: before the character it comes before.
-        qsizetype index = 0, next = 0;
-        walkMarkup(html, [&](QChar, qsizetype at) {
-            if (next < breaks.size() && breaks[next] == index) breaks[next++] = at;
-            ++index;
-        });
-    }
-    setHtml(pixelFontSizes(_runBreaks ? withBreaks(html, breaks) : html));
+    setHtml(pixelFontSizes(html));
+    _runBreaks = breakLongRuns(document());
     applyLayout();
 }
 
