@@ -2,6 +2,7 @@
 
 #include "util/BuildSettings.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -29,7 +30,16 @@ WebClient::WebClient(QObject *parent) : QObject(parent), _nam(new QNetworkAccess
 WebClient::~WebClient() = default;
 
 WebClient &WebClient::instance() {
-    static WebClient *client = new WebClient;
+    static WebClient *client = nullptr;
+    if (!client) {
+        client = new WebClient;
+        // Gone as the application object goes: the network thread, left
+        // running, handled a socket's last events with the application gone.
+        qAddPostRoutine([] {
+            delete client;
+            client = nullptr;
+        });
+    }
     return *client;
 }
 
